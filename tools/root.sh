@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Shared by the tools/ scripts: where the Debian 13 build root lives, how it is made and
+# how a command runs inside it. Source it; do not run it.
+set -euo pipefail
+
+GLYPHARY_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+GLYPHARY_CACHE=${GLYPHARY_CACHE:-/var/cache/glyphary}
+GLYPHARY_ROOT="$GLYPHARY_CACHE/trixie-root"
+GLYPHARY_SUITE=trixie
+
+# Native build when this machine already has what we need.
+glyphary_native_ok() {
+    local probe
+    probe=$(mktemp -d)
+    cat >"$probe/CMakeLists.txt" <<'CM'
+cmake_minimum_required(VERSION 3.16)
+project(probe LANGUAGES CXX)
+find_package(Qt6 6.7 REQUIRED COMPONENTS Core Gui Widgets Svg Test LinguistTools)
+find_package(Freetype 2.13 REQUIRED)
+CM
+    if cmake -S "$probe" -B "$probe/b" >/dev/null 2>&1 && python3 -c 'import fontTools' 2>/dev/null; then
+        rm -rf "$probe"; return 0
+    fi
+    rm -rf "$probe"; return 1
+}
+
+# The Debian mirror the host's own apt sources use (first non-security entry).
+glyphary_mirror() {
+    local f uri=""
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] || continue
+        uri=$(awk '
+            /^[[:space:]]*$/ { if (u != "" && s !~ /security/ && d) { print u; exit } u=""; s=""; d=0; next }
+            /^URIs:/ { u=$2 }
+            /^Suites:/ { s=$0 }
+            /^Types:.*deb/ { d=1 }
+            END { if (u != "" && s !~ /security/ && d) print u }' "$f" | grep -i debian | head -n 1 || true)
+        [ -n "$uri" ] && break
+    done
+    if [ -z "$uri" ] && [ -f /etc/apt/sources.list ]; then
+        uri=$(awk '$1 == "deb" && $0 !~ /security/ { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' \
+            /etc/apt/sources.list | head -n 1)
+    fi
+    [ -n "$uri" ] || { echo "root.sh: no Debian mirror found in the apt sources" >&2; return 1; }
+    echo "${uri%/}"
+}
+
+glyphary_stamp() {
+    { grep -v '^#' "$GLYPHARY_TOP/tools/packages.txt"; echo "suite=$GLYPHARY_SUITE"; } | sha256sum | cut -c1-16
+}
+
+# Mounts under the root left by a run that was killed before it could unmount.
+glyphary_clear_stale_mounts() {
+    local m
+    awk -v r="$GLYPHARY_ROOT/" 'index($2, r) == 1 { print $2 }' /proc/self/mounts | sort -r | while read -r m; do
+        umount -l "$m" 2>/dev/null || true
+    done
+}
+
+# Creates or updates the root. Serialised by a lock; a half-made root is redone.
+glyphary_ensure_root() {
+    mkdir -p "$GLYPHARY_CACHE"
+    exec 9>"$GLYPHARY_CACHE/root.lock"
+    flock 9
+    local want have=""
+    want=$(glyphary_stamp)
+    [ -f "$GLYPHARY_ROOT/.glyphary-stamp" ] && have=$(cat "$GLYPHARY_ROOT/.glyphary-stamp")
+    if [ "$have" = "$want" ] && [ ! -e "$GLYPHARY_ROOT/.glyphary-incomplete" ]; then
+        flock -u 9; return 0
+    fi
+    glyphary_clear_stale_mounts
+    local base_ok=0
+    [ -x "$GLYPHARY_ROOT/usr/bin/apt-get" ] && [ -f "$GLYPHARY_ROOT/.glyphary-base" ] && base_ok=1
+    if [ "$base_ok" = 0 ]; then
+        echo "root.sh: creating the Debian 13 build root in $GLYPHARY_ROOT" >&2
+        if ! command -v debootstrap >/dev/null 2>&1; then
+            apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >/dev/null
+        fi
+        rm -rf "$GLYPHARY_ROOT"
+        mkdir -p "$GLYPHARY_ROOT"
+        touch "$GLYPHARY_ROOT/.glyphary-incomplete"
+        local mirror
+        mirror=$(glyphary_mirror)
+        debootstrap --variant=minbase "$GLYPHARY_SUITE" "$GLYPHARY_ROOT" "$mirror" >"$GLYPHARY_CACHE/debootstrap.log" 2>&1 || {
+            tail -n 20 "$GLYPHARY_CACHE/debootstrap.log" >&2; return 1; }
+        touch "$GLYPHARY_ROOT/.glyphary-base"
+    fi
+    touch "$GLYPHARY_ROOT/.glyphary-incomplete"
+    echo "root.sh: installing packages into the build root" >&2
+    local pkgs
+    pkgs=$(grep -v '^#' "$GLYPHARY_TOP/tools/packages.txt" | xargs)
+    # shellcheck disable=SC2086
+    glyphary_chroot_raw sh -c "export DEBIAN_FRONTEND=noninteractive; apt-get update -qq && apt-get install -y -qq --no-install-recommends $pkgs && apt-get clean" \
+        >"$GLYPHARY_CACHE/packages.log" 2>&1 || { tail -n 30 "$GLYPHARY_CACHE/packages.log" >&2; return 1; }
+    echo "$want" >"$GLYPHARY_ROOT/.glyphary-stamp"
+    rm -f "$GLYPHARY_ROOT/.glyphary-incomplete"
+    flock -u 9
+}
+
+# Runs a command in the root inside a private mount namespace, so the mounts vanish with
+# the process however it ends. The checkout appears at the same path inside.
+glyphary_chroot_raw() {
+    unshare --mount --propagation private -- bash -s "$GLYPHARY_ROOT" "$GLYPHARY_TOP" "$PWD" "$@" <<'IN'
+set -e
+root=$1 top=$2 cwd=$3; shift 3
+mount -t proc proc "$root/proc"
+mount --rbind /dev "$root/dev"
+mkdir -p "$root$top"
+mount --bind "$top" "$root$top"
+[ -f /etc/resolv.conf ] && cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+case "$cwd" in "$top"*) ;; *) cwd=$top ;; esac
+if [ -n "${DISPLAY:-}" ] && [ -d /tmp/.X11-unix ]; then
+    mkdir -p "$root/tmp/.X11-unix"; mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+fi
+exec chroot "$root" /usr/bin/env -C "$cwd" HOME=/root PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin \
+    LANG=C.UTF-8 ${DISPLAY:+DISPLAY=$DISPLAY} ${XAUTHORITY:+XAUTHORITY=$XAUTHORITY} ${CI:+CI=$CI} "$@"
+IN
+}
+
+# Runs "$@" where the toolchain is: natively when the machine has it, else in the root.
+glyphary_run() {
+    if [ -z "${GLYPHARY_FORCE_ROOT:-}" ] && glyphary_native_ok; then
+        (cd "$GLYPHARY_TOP" && "$@")
+    else
+        glyphary_ensure_root
+        glyphary_chroot_raw "$@"
+    fi
+}
