@@ -14,7 +14,11 @@ jobs=$(nproc)
 glyphary_run bash -c '
     set -euo pipefail
     build=$1 san=$2 jobs=$3 targets=$4; shift 4
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE="$san" >/dev/null
+    mkdir -p "$build"
+    if ! cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE="$san" \
+            >"$build/configure.log" 2>&1; then
+        cat "$build/configure.log" >&2; exit 1
+    fi
     # shellcheck disable=SC2086
     cmake --build "$build" -j "$jobs" --target $targets
     cd "$build" && ctest --output-on-failure -j "$jobs" "$@"
