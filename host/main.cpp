@@ -1,0 +1,160 @@
+// The stand-in host: previews one font file through the Glyphary plugin as the real host would.
+//   glyphary_host [--plugin-dir DIR]... [--screenshot FILE] [--dark] [--dpr R] [--language LANG] FONT
+
+#include "host/hosttranslation.h"
+#include "host/hostwindow.h"
+#include "host/viewerhost.h"
+#include "plugin/viewcommand.h"
+#include "plugin/viewerbase.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+#ifndef GLYPHARY_PLUGIN_DIR
+#define GLYPHARY_PLUGIN_DIR ""
+#endif
+
+namespace {
+
+enum ExitCode
+{
+    ExitOk = 0,
+    ExitUsage = 1,
+    ExitNoPlugin = 2,
+    ExitLoadFailed = 3,
+    ExitScreenshotFailed = 4
+};
+
+bool wantsScreenshot(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0 || std::strncmp(argv[i], "--screenshot=", 13) == 0)
+            return true;
+    }
+    return false;
+}
+
+void waitFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A screenshot needs no display.
+    if (wantsScreenshot(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("glyphary_host"));
+    QApplication::setApplicationVersion(ViewerHost::hostVersion());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Previews a font file through the Glyphary plugin."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption pluginDirOption(QStringLiteral("plugin-dir"),
+                                             QStringLiteral("Folder to search for the plugin (repeatable)."),
+                                             QStringLiteral("dir"));
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"), QStringLiteral("Render the loaded viewer to a PNG file and exit."),
+        QStringLiteral("file"));
+    const QCommandLineOption darkOption(QStringLiteral("dark"), QStringLiteral("Start with the dark theme."));
+    const QCommandLineOption dprOption(QStringLiteral("dpr"),
+                                       QStringLiteral("Pixel ratio handed to the viewer."),
+                                       QStringLiteral("ratio"), QStringLiteral("1"));
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("Install a host translation for this language."),
+                                            QStringLiteral("lang"));
+    parser.addOptions({pluginDirOption, screenshotOption, darkOption, dprOption, languageOption});
+    parser.addPositionalArgument(QStringLiteral("font"), QStringLiteral("The font file to preview."));
+    parser.process(app);
+
+    QTextStream err(stderr);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1) {
+        err << parser.helpText();
+        return ExitUsage;
+    }
+    const QString fontPath = QFileInfo(positional.first()).absoluteFilePath();
+    bool dprOk = false;
+    const double dpr = parser.value(dprOption).toDouble(&dprOk);
+    if (!dprOk) {
+        err << "glyphary_host: --dpr needs a number" << Qt::endl;
+        return ExitUsage;
+    }
+
+    QTemporaryDir translationDir;
+    if (parser.isSet(languageOption)) {
+        const QString language = parser.value(languageOption);
+        if (!translationDir.isValid() || !hosttranslation::install(&app, translationDir.path(), language))
+            err << "glyphary_host: could not install a host translation for " << language << Qt::endl;
+    }
+
+    QStringList dirs = parser.values(pluginDirOption);
+    if (dirs.isEmpty()) {
+        if (qstrlen(GLYPHARY_PLUGIN_DIR) > 0)
+            dirs << QString::fromLocal8Bit(GLYPHARY_PLUGIN_DIR);
+        dirs << QCoreApplication::applicationDirPath()
+             << QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins");
+    }
+    const QString suffix = QFileInfo(fontPath).suffix().toLower();
+    QString error;
+    const QString pluginFile = ViewerHost::findPlugin(dirs, suffix, &error);
+    ViewerHost host;
+    if (pluginFile.isEmpty() || !host.loadPlugin(pluginFile, suffix, &error)) {
+        err << "glyphary_host: no viewer plugin for \"" << suffix << "\" files:\n" << error << Qt::endl;
+        return ExitNoPlugin;
+    }
+    QTextStream(stdout) << "plugin " << pluginFile << Qt::endl;
+
+    HostWindow window(&host);
+    const bool dark = parser.isSet(darkOption);
+    if (dark)
+        window.setDark(true);
+    window.openFile(fontPath, dark ? 1 : 0, dpr);
+    if (window.loadResult() != ViewCommand::LoadOk) {
+        err << "glyphary_host: the viewer could not load " << fontPath << Qt::endl;
+        if (!parser.isSet(screenshotOption))
+            QMessageBox::warning(nullptr, QStringLiteral("Glyphary stand-in host"),
+                                 QStringLiteral("The viewer could not load this file:\n%1").arg(fontPath));
+        return ExitLoadFailed;
+    }
+    window.viewer()->loadFileInfo();
+
+    if (parser.isSet(screenshotOption)) {
+        window.show();
+        window.fitToContent();
+        waitFor(150);
+        window.fitToContent();
+        waitFor(150);
+        const QString file = QFileInfo(parser.value(screenshotOption)).absoluteFilePath();
+        const QImage image = window.viewer()->grab().toImage();
+        if (image.isNull() || !image.save(file, "PNG")) {
+            err << "glyphary_host: could not write " << file << Qt::endl;
+            return ExitScreenshotFailed;
+        }
+        QTextStream(stdout) << "screenshot " << file << Qt::endl;
+        return ExitOk;
+    }
+
+    window.show();
+    window.fitToContent();
+    return app.exec();
+}

@@ -1,0 +1,130 @@
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
+
+// The stand-in host as the user runs it: its own process, the plugin found by its metadata.
+class TestHostApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void screenshot_data();
+    void screenshot();
+    void notAFontFails();
+    void noPluginFails();
+
+private:
+    int runHost(const QStringList& arguments, QByteArray* out);
+    QTemporaryDir dir;
+    QString pluginDir;
+};
+
+void TestHostApp::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    pluginDir = dir.filePath(QStringLiteral("plugins"));
+    QVERIFY(QDir().mkpath(pluginDir));
+    QVERIFY(
+        QFile::copy(QStringLiteral(GLYPHARY_PLUGIN_MODULE), pluginDir + QStringLiteral("/libglyphary.so")));
+}
+
+int TestHostApp::runHost(const QStringList& arguments, QByteArray* out)
+{
+    QProcess process;
+    process.setProgram(QStringLiteral(GLYPHARY_HOST_EXE));
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start();
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    *out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qWarning().noquote() << "host stdout:\n" << *out << "\nhost stderr:\n" << err;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void TestHostApp::screenshot_data()
+{
+    QTest::addColumn<QString>("dpr");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1") << "1" << QSize(850, 800);
+    QTest::newRow("1.5") << "1.5" << QSize(850, 800);
+}
+
+void TestHostApp::screenshot()
+{
+    QFETCH(QString, dpr);
+    QFETCH(QSize, size);
+    const QString png = dir.filePath(QStringLiteral("shot-%1.png").arg(dpr));
+    QByteArray out;
+    const int code = runHost({"--plugin-dir", pluginDir, "--dpr", dpr, "--screenshot", png,
+                              QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/GlypharyFxPlugin-Regular.ttf")},
+                             &out);
+    QCOMPARE(code, 0);
+    QVERIFY2(out.contains("command 0 1\n"), out.constData());
+    QVERIFY2(out.contains("command 3 "), out.constData());
+    QVERIFY2(out.contains("  Copyright: Copyright (c) Glyphary fixture"), out.constData());
+    QVERIFY(out.contains(("screenshot " + png).toUtf8()));
+
+    const QImage image(png);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), size);
+    // The header (family, style and size selectors with their labels) is drawn: its band holds
+    // text-dark pixels and many colours, not one flat fill.
+    const QImage header =
+        image.copy(0, 0, image.width(), qMin(image.height(), 120)).convertToFormat(QImage::Format_RGB32);
+    std::set<QRgb> colours;
+    int dark = 0;
+    for (int y = 0; y < header.height(); ++y) {
+        for (int x = 0; x < header.width(); ++x) {
+            const QRgb px = header.pixel(x, y);
+            colours.insert(px);
+            if (qGray(px) < 96)
+                ++dark;
+        }
+    }
+    QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+    QVERIFY2(dark > 200, qPrintable(QString::number(dark)));
+    // The settings file went beside the copied plugin, not beside the build's.
+    QVERIFY(QFile::exists(pluginDir + QStringLiteral("/glyphary.ini")));
+}
+
+void TestHostApp::notAFontFails()
+{
+    const QString bogus = dir.filePath(QStringLiteral("bogus.ttf"));
+    QFile file(bogus);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    const QString png = dir.filePath(QStringLiteral("bogus.png"));
+    QByteArray out;
+    const int code = runHost({"--plugin-dir", pluginDir, "--screenshot", png, bogus}, &out);
+    QVERIFY(code > 0);
+    QVERIFY2(out.contains("command 0 2\n"), out.constData());
+    QVERIFY(!out.contains("command 0 1"));
+    QVERIFY(!QFile::exists(png));
+}
+
+void TestHostApp::noPluginFails()
+{
+    // A suffix the plugin does not declare: the host finds no viewer for it.
+    const QString other = dir.filePath(QStringLiteral("font.woff"));
+    QVERIFY(QFile::copy(QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/GlypharyFxPlugin-Regular.ttf"), other));
+    QByteArray out;
+    const int code =
+        runHost({"--plugin-dir", pluginDir, "--screenshot", dir.filePath("woff.png"), other}, &out);
+    QVERIFY(code > 0);
+    QVERIFY(!out.contains("command 0"));
+}
+
+QTEST_GUILESS_MAIN(TestHostApp)
+#include "tst_host_app.moc"

@@ -1,0 +1,433 @@
+#include "host/viewerhost.h"
+#include "plugin/getdllpath.h"
+#include "plugin/glyphary.h"
+#include "plugin/viewcommand.h"
+#include "view/fontwidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+const QString kFixture = QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/GlypharyFxPlugin-Regular.ttf");
+
+// Keeps the settings file in the test's own folder.
+class TestViewer : public Glyphary
+{
+public:
+    TestViewer(const QString& ini, QWidget* parent = nullptr) : Glyphary(parent), iniPath(ini) {}
+    QString defaultIniPath() { return Glyphary::getIniPath(); }
+
+protected:
+    QString getIniPath() override { return iniPath.isEmpty() ? Glyphary::getIniPath() : iniPath; }
+
+private:
+    QString iniPath;
+};
+
+QStringList capturedLog;
+
+void captureMessages(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    capturedLog << message;
+}
+
+struct Commands
+{
+    explicit Commands(ViewerBase* viewer)
+    {
+        QObject::connect(viewer, &ViewerBase::sigCommand, [this](int command, const QVariant& data) {
+            received.append({command, data});
+        });
+    }
+    QList<std::pair<int, QVariant>> received;
+    int count(int command) const
+    {
+        return int(std::count_if(received.begin(), received.end(),
+                                 [command](const auto& c) { return c.first == command; }));
+    }
+};
+
+} // namespace
+
+class TestPluginViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void settingsRestoreAndSave_data();
+    void settingsRestoreAndSave();
+    void failedLoadWritesNothing();
+    void logLines();
+    void commands();
+    void fileInfoBeforeLoad();
+    void contentSize_data();
+    void contentSize();
+    void iniPathBesideTheLibrary();
+    void nullOptionsFailTheLoad();
+    void nullLayoutUsesTheViewersOwn();
+    void viewDeletedWithAForeignLayout();
+
+private:
+    TestViewer* makeViewer(const QString& path, double dpr = 1.0, int theme = 0);
+    QString iniFile() const { return dir.filePath(QStringLiteral("glyphary.ini")); }
+    QTemporaryDir dir;
+    QWidget* host = nullptr;
+};
+
+TestViewer* TestPluginViewer::makeViewer(const QString& path, double dpr, int theme)
+{
+    auto* viewer = new TestViewer(iniFile(), host);
+    ViewOptionsRecord record;
+    record.path = path;
+    record.dpr = dpr;
+    record.theme = theme;
+    ViewerHost::prepare(viewer, record);
+    return viewer;
+}
+
+void TestPluginViewer::init()
+{
+    QVERIFY(dir.isValid());
+    QFile::remove(iniFile());
+    host = new QWidget;
+}
+
+void TestPluginViewer::cleanup()
+{
+    delete host;
+    host = nullptr;
+    qInstallMessageHandler(nullptr);
+}
+
+// In the table of written values: the key is absent after the close.
+const QVariant kAbsent;
+// The key holds what the view reported at the close (the tab that owns the value may not exist).
+const QString kFromView = QStringLiteral("<from view>");
+
+void TestPluginViewer::settingsRestoreAndSave_data()
+{
+    // The INI lines written before the load; the point size the view starts with; what the file
+    // holds after the close.
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<int>("viewSize");
+    QTest::addColumn<QVariantMap>("written");
+
+    const QVariantMap firstRun{{"font_size", "16"},
+                               {"collapsed", "false"},
+                               {"line_height", "1.4"},
+                               {"letter_spacing", "0"},
+                               {"user_text", ""},
+                               {"waterfall_enabled", "false"},
+                               {"invert_preview", "false"},
+                               {"show_outline_points", "false"},
+                               {"char_cell_size", kFromView},
+                               {"hidden_guides", kAbsent}};
+    QTest::newRow("first run") << QString() << 16 << firstRun;
+    QTest::newRow("font_size 0 kept") << "font_size=0" << 16 << QVariantMap{{"font_size", "0"}};
+    QTest::newRow("font_size 1000 kept") << "font_size=1000" << 16 << QVariantMap{{"font_size", "1000"}};
+    QTest::newRow("font_size text kept") << "font_size=abc" << 16 << QVariantMap{{"font_size", "abc"}};
+    QTest::newRow("font_size 999 used") << "font_size=999" << 999 << QVariantMap{{"font_size", "999"}};
+    QTest::newRow("font_size 1 used") << "font_size=1" << 1 << QVariantMap{{"font_size", "1"}};
+    QTest::newRow("char_cell_size 27 kept")
+        << "char_cell_size=27" << 16 << QVariantMap{{"char_cell_size", "27"}};
+    QTest::newRow("char_cell_size 81 kept")
+        << "char_cell_size=81" << 16 << QVariantMap{{"char_cell_size", "81"}};
+    QTest::newRow("char_cell_size text kept")
+        << "char_cell_size=big" << 16 << QVariantMap{{"char_cell_size", "big"}};
+    QTest::newRow("char_cell_size 28 used")
+        << "char_cell_size=28" << 16 << QVariantMap{{"char_cell_size", kFromView}};
+    QTest::newRow("char_cell_size 80 used")
+        << "char_cell_size=80" << 16 << QVariantMap{{"char_cell_size", kFromView}};
+    QTest::newRow("line_height nan") << "line_height=nan" << 16 << QVariantMap{{"line_height", "1.4"}};
+    QTest::newRow("line_height inf") << "line_height=inf" << 16 << QVariantMap{{"line_height", "1.4"}};
+    QTest::newRow("line_height text") << "line_height=x" << 16 << QVariantMap{{"line_height", "1.4"}};
+    QTest::newRow("letter_spacing inf") << "letter_spacing=inf" << 16 << QVariantMap{{"letter_spacing", "0"}};
+    QTest::newRow("hidden_guides empty removed")
+        << "hidden_guides=" << 16 << QVariantMap{{"hidden_guides", kAbsent}};
+    QTest::newRow("hidden_guides list")
+        << "hidden_guides=baseline, bbox" << 16 << QVariantMap{{"hidden_guides", kFromView}};
+    // An unquoted comma makes QSettings read a list; the text must survive as one text.
+    QTest::newRow("user_text with comma")
+        << "user_text=Hello, world" << 16 << QVariantMap{{"user_text", kFromView}};
+}
+
+void TestPluginViewer::settingsRestoreAndSave()
+{
+    QFETCH(QString, ini);
+    QFETCH(int, viewSize);
+    QFETCH(QVariantMap, written);
+
+    if (!ini.isEmpty()) {
+        QFile file(iniFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n" + ini.toUtf8() + "\n");
+    }
+    if (ini.startsWith(QLatin1String("user_text=")))
+        QCOMPARE(QSettings(iniFile(), QSettings::IniFormat).value("user_text").metaType(),
+                 QMetaType::fromType<QStringList>());
+
+    TestViewer* viewer = makeViewer(kFixture);
+    Commands commands(viewer);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    QCOMPARE(commands.count(ViewCommand::LoadResult), 1);
+    QCOMPARE(commands.received.first().second.toInt(), int(ViewCommand::LoadOk));
+
+    auto* view = viewer->findChild<FontWidget*>();
+    QVERIFY(view);
+    QCOMPARE(view->getCurrentFontSize(), viewSize);
+    QCOMPARE(view->getLineHeight(), 1.4);
+    QCOMPARE(view->getLetterSpacing(), 0.0);
+    QVERIFY(!view->isCollapsed());
+    QVERIFY(!view->isWaterfallEnabled());
+    QVERIFY(!view->isInvertPreview());
+    QVERIFY(!view->isShowOutlinePoints());
+    const QVariantMap fromView{{"char_cell_size", QString::number(view->charCellSizeDp())},
+                               {"hidden_guides", view->hiddenGuideIds()},
+                               {"user_text", view->getLastEditedText()}};
+    // The pages that own these values may not exist yet (the view then answers its defaults);
+    // once they do, they must hold the restored values.
+    if (ini.startsWith(QLatin1String("char_cell_size=")) && written.value("char_cell_size") == kFromView)
+        QVERIFY(view->charCellSizeDp() == 44 || QString::number(view->charCellSizeDp()) == ini.mid(15));
+    if (ini.startsWith(QLatin1String("user_text=")))
+        QVERIFY(view->getCurrentText().isEmpty() || view->getCurrentText() == QLatin1String("Hello, world"));
+    delete viewer;
+
+    QSettings settings(iniFile(), QSettings::IniFormat);
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        QVariant expected = it.value();
+        if (expected == kFromView) {
+            expected = fromView.value(it.key());
+            if (expected.metaType().id() == QMetaType::QStringList && expected.toStringList().isEmpty())
+                expected = kAbsent;
+        }
+        if (!expected.isValid()) {
+            QVERIFY2(!settings.contains(it.key()), qPrintable(it.key()));
+            continue;
+        }
+        QVERIFY2(settings.contains(it.key()), qPrintable(it.key()));
+        if (expected.metaType().id() == QMetaType::QStringList)
+            QCOMPARE(settings.value(it.key()).toStringList(), expected.toStringList());
+        else
+            QCOMPARE(settings.value(it.key()).toString(), expected.toString());
+    }
+}
+
+void TestPluginViewer::failedLoadWritesNothing()
+{
+    const QString notAFont = dir.filePath(QStringLiteral("notafont.ttf"));
+    QFile file(notAFont);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is not a font, only a text with a font's suffix\n");
+    file.close();
+
+    TestViewer* viewer = makeViewer(notAFont);
+    Commands commands(viewer);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    QCOMPARE(commands.received.size(), 1);
+    QCOMPARE(commands.received.first().first, int(ViewCommand::LoadResult));
+    QCOMPARE(commands.received.first().second.toInt(), int(ViewCommand::LoadFailed));
+    viewer->loadFileInfo();
+    QCOMPARE(commands.received.size(), 1);
+    delete viewer;
+    QVERIFY(!QFile::exists(iniFile()));
+}
+
+void TestPluginViewer::logLines()
+{
+    const QString notAFont = dir.filePath(QStringLiteral("empty.otf"));
+    QFile(notAFont).open(QIODevice::WriteOnly);
+
+    capturedLog.clear();
+    qInstallMessageHandler(captureMessages);
+    TestViewer* failed = makeViewer(notAFont);
+    ViewerHost::load(failed, ViewerHost::ownLayout(failed), nullptr);
+    TestViewer* loaded = makeViewer(kFixture);
+    ViewerHost::load(loaded, ViewerHost::ownLayout(loaded), nullptr);
+    qInstallMessageHandler(nullptr);
+
+    const QRegularExpression elapsed(
+        QStringLiteral("^\\[wnd\\] \\[timer\\] elapsed: Glyphary\\(0x[0-9a-f]+\\) \\d+ ms$"));
+    const QRegularExpression version(
+        QStringLiteral("^\\[Glyphary\\] version: 1\\.5\\.1 commit: ([0-9a-f]{7,}|unknown)$"));
+    QStringList elapsedLines = capturedLog.filter(QStringLiteral("[wnd] [timer] elapsed:"));
+    QCOMPARE(elapsedLines.size(), 1);
+    QVERIFY2(elapsed.match(elapsedLines.first()).hasMatch(), qPrintable(elapsedLines.first()));
+    // The line names the viewer that loaded, not the one that failed.
+    QString address;
+    QDebug(&address).nospace() << static_cast<QWidget*>(loaded);
+    QVERIFY2(elapsedLines.first().contains(address), qPrintable(address));
+    const QStringList versionLines = capturedLog.filter(QStringLiteral("version:"));
+    QCOMPARE(versionLines.size(), 1);
+    QVERIFY2(version.match(versionLines.first()).hasMatch(), qPrintable(versionLines.first()));
+}
+
+void TestPluginViewer::commands()
+{
+    TestViewer* viewer = makeViewer(kFixture);
+    Commands commands(viewer);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    QCOMPARE(commands.received.size(), 1);
+
+    viewer->loadFileInfo();
+    viewer->loadFileInfo();
+    QCOMPARE(commands.count(ViewCommand::FileInfo), 1);
+    const QVariant info = commands.received.last().second;
+    QCOMPARE(QByteArray(info.metaType().name()), QByteArray("QList<std::pair<QString,QString>>"));
+    QCOMPARE(QMetaType::fromName("QList<std::pair<QString,QString>>"), info.metaType());
+    const auto list = info.value<ViewCommand::FileInfoList>();
+    QVERIFY(list.size() >= 3);
+    QCOMPARE(list.first().first, QStringLiteral("Copyright"));
+    QVERIFY(list.first().second.startsWith(QStringLiteral("Copyright (c) Glyphary fixture")));
+    const auto records = viewer->findChild<FontWidget*>()->readNameRecords();
+    QCOMPARE(list.size(), records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        QCOMPARE(list.at(i).first, records.at(i).label);
+        QCOMPARE(list.at(i).second, records.at(i).value);
+    }
+
+    const QStringList toasts{QStringLiteral("Copied"), QStringLiteral("<b>not markup</b>"), QString()};
+    for (const QString& text : toasts)
+        emit viewer->findChild<FontWidget*>()->sigToast(text);
+    QCOMPARE(commands.count(ViewCommand::Toast), int(toasts.size()));
+    for (int i = 0; i < toasts.size(); ++i) {
+        const auto& command = commands.received.at(commands.received.size() - toasts.size() + i);
+        QCOMPARE(command.first, int(ViewCommand::Toast));
+        QCOMPARE(command.second.metaType(), QMetaType::fromType<QString>());
+        QCOMPARE(command.second.toString(), toasts.at(i));
+    }
+    delete viewer;
+}
+
+void TestPluginViewer::fileInfoBeforeLoad()
+{
+    TestViewer* viewer = makeViewer(kFixture);
+    Commands commands(viewer);
+    viewer->loadFileInfo();
+    QCOMPARE(commands.received.size(), 1);
+    QCOMPARE(commands.received.first().first, int(ViewCommand::FileInfo));
+    QCOMPARE(commands.received.first().second.value<ViewCommand::FileInfoList>().first().first,
+             QStringLiteral("Copyright"));
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    viewer->loadFileInfo();
+    QCOMPARE(commands.count(ViewCommand::FileInfo), 1);
+
+    // A file without records sends nothing, and asking again does not retry.
+    TestViewer* empty = makeViewer(dir.filePath(QStringLiteral("missing.ttf")));
+    Commands none(empty);
+    empty->loadFileInfo();
+    empty->loadFileInfo();
+    QVERIFY(none.received.isEmpty());
+    delete empty;
+    delete viewer;
+}
+
+void TestPluginViewer::contentSize_data()
+{
+    QTest::addColumn<bool>("withOptions");
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("no options") << false << 1.0 << QSize(850, 800);
+    QTest::newRow("1") << true << 1.0 << QSize(850, 800);
+    QTest::newRow("1.5") << true << 1.5 << QSize(1275, 1200);
+    QTest::newRow("2") << true << 2.0 << QSize(1700, 1600);
+    QTest::newRow("0") << true << 0.0 << QSize(850, 800);
+    QTest::newRow("negative") << true << -2.0 << QSize(850, 800);
+    QTest::newRow("nan") << true << std::numeric_limits<double>::quiet_NaN() << QSize(850, 800);
+    QTest::newRow("inf") << true << std::numeric_limits<double>::infinity() << QSize(850, 800);
+}
+
+void TestPluginViewer::contentSize()
+{
+    QFETCH(bool, withOptions);
+    QFETCH(double, dpr);
+    QFETCH(QSize, size);
+    TestViewer* viewer = withOptions ? makeViewer(kFixture, dpr) : new TestViewer(iniFile(), host);
+    QCOMPARE(viewer->getContentSize(), size);
+    QCOMPARE(viewer->name(), QStringLiteral("glyphary"));
+    if (withOptions) {
+        // The view takes the same ratio on load; a non-finite one must not reach it.
+        ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+        viewer->updateDPR(dpr);
+    }
+    delete viewer;
+}
+
+void TestPluginViewer::iniPathBesideTheLibrary()
+{
+    TestViewer viewer{QString()};
+    const QString dllDir = kestrin::getDLLPath();
+    QVERIFY(!dllDir.isEmpty());
+    QVERIFY(!dllDir.endsWith(QLatin1Char('/')));
+    // Linked statically, the code lives in the test executable.
+    QCOMPARE(dllDir, QCoreApplication::applicationDirPath());
+    QCOMPARE(viewer.defaultIniPath(), dllDir + QStringLiteral("/glyphary.ini"));
+}
+
+void TestPluginViewer::nullOptionsFailTheLoad()
+{
+    auto* viewer = new TestViewer(iniFile(), host);
+    Commands commands(viewer);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    QCOMPARE(commands.received.size(), 1);
+    QCOMPARE(commands.received.first().second.toInt(), int(ViewCommand::LoadFailed));
+    viewer->loadFileInfo();
+    viewer->onCopyTriggered();
+    QCOMPARE(commands.received.size(), 1);
+    delete viewer;
+    QVERIFY(!QFile::exists(iniFile()));
+}
+
+void TestPluginViewer::nullLayoutUsesTheViewersOwn()
+{
+    TestViewer* viewer = makeViewer(kFixture);
+    QHBoxLayout toolbar;
+    ViewerHost::load(viewer, nullptr, &toolbar);
+    auto* view = viewer->findChild<FontWidget*>();
+    QVERIFY(view);
+    QCOMPARE(view->parentWidget(), viewer);
+    QVERIFY(ViewerHost::ownLayout(viewer)->indexOf(view) >= 0);
+    // The plugin adds one stretch to the host's toolbar and nothing else.
+    QCOMPARE(toolbar.count(), 1);
+    QVERIFY(toolbar.itemAt(0)->spacerItem());
+    delete viewer;
+}
+
+void TestPluginViewer::viewDeletedWithAForeignLayout()
+{
+    auto* other = new QWidget;
+    auto* otherLayout = new QVBoxLayout(other);
+    TestViewer* viewer = makeViewer(kFixture);
+    Commands commands(viewer);
+    ViewerHost::load(viewer, otherLayout, nullptr);
+    QCOMPARE(commands.received.size(), 1);
+    QPointer<FontWidget> view = other->findChild<FontWidget*>();
+    QVERIFY(view);
+    delete other;
+    QVERIFY(!view);
+
+    // Every host call after the view is gone is harmless, and nothing is written on close.
+    viewer->onCopyTriggered();
+    viewer->updateDPR(2.0);
+    viewer->updateTheme(1);
+    viewer->loadFileInfo();
+    QCOMPARE(commands.count(ViewCommand::FileInfo), 1);
+    delete viewer;
+    QVERIFY(!QFile::exists(iniFile()) || !QSettings(iniFile(), QSettings::IniFormat).contains("user_text"));
+}
+
+QTEST_MAIN(TestPluginViewer)
+#include "tst_plugin_viewer.moc"

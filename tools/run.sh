@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the plugin and the stand-in host (in the Debian 13 build root when this machine lacks the
+# toolchain) and previews a font in the stand-in host.
+#   tools/run.sh [FONT] [HOST OPTIONS...]
+# Without FONT it opens DejaVu Sans from the build root. With a display it shows the window;
+# without one it writes a screenshot and prints its path. Host options: --dark, --dpr R,
+# --language LANG (see glyphary_host --help).
+#   GLYPHARY_BUILD    build folder (default: build-run)
+#   GLYPHARY_SANITIZE ON|OFF (default: OFF)
+set -euo pipefail
+. "$(dirname "$0")/root.sh"
+build=${GLYPHARY_BUILD:-build-run}
+san=${GLYPHARY_SANITIZE:-OFF}
+jobs=$(nproc)
+font=""
+if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
+    font=$1; shift
+fi
+
+mkdir -p "$GLYPHARY_TOP/$build"
+# Only the checkout is visible inside the build root: a font from elsewhere is copied into the
+# build folder first.
+if [ -n "$font" ]; then
+    [ -f "$font" ] || { echo "run.sh: no such file: $font" >&2; exit 1; }
+    font=$(cd "$(dirname "$font")" && pwd)/$(basename "$font")
+    case "$font" in
+        "$GLYPHARY_TOP"/*) ;;
+        *)
+            mkdir -p "$GLYPHARY_TOP/$build/run-fonts"
+            cp -f "$font" "$GLYPHARY_TOP/$build/run-fonts/"
+            font="$GLYPHARY_TOP/$build/run-fonts/$(basename "$font")"
+            ;;
+    esac
+fi
+
+# The X authority file lies outside the root too; hand it over through the build folder.
+if [ -n "${DISPLAY:-}" ]; then
+    auth=${XAUTHORITY:-$HOME/.Xauthority}
+    if [ -r "$auth" ]; then
+        (umask 077 && cp -f "$auth" "$GLYPHARY_TOP/$build/run-xauthority")
+        export XAUTHORITY="$GLYPHARY_TOP/$build/run-xauthority"
+    fi
+fi
+
+glyphary_run bash -c '
+    set -euo pipefail
+    build=$1 san=$2 jobs=$3 font=$4; shift 4
+    if ! cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE="$san" \
+            >"$build/configure.log" 2>&1; then
+        cat "$build/configure.log" >&2; exit 1
+    fi
+    cmake --build "$build" -j "$jobs" --target glyphary glyphary_host
+    if [ -z "$font" ]; then
+        font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+        [ -f "$font" ] || font=$(fc-match -f "%{file}" "DejaVu Sans")
+    fi
+    host="$build/bin/glyphary_host"
+    if [ -n "${DISPLAY:-}" ]; then
+        exec "$host" "$@" "$font"
+    fi
+    shot="$PWD/$build/glyphary-screenshot.png"
+    if ! QT_QPA_PLATFORM=offscreen "$host" --screenshot "$shot" "$@" "$font" >"$build/run-host.log" 2>&1; then
+        cat "$build/run-host.log" >&2; exit 1
+    fi
+    echo "$shot"
+' _ "$build" "$san" "$jobs" "$font" "$@"

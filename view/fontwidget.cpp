@@ -1,0 +1,605 @@
+#include "view/fontwidget.h"
+
+#include "ui_fontwidget.h"
+#include "view/variableaxesbar.h"
+#include "widgetkit/fontui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDebug>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVariant>
+
+#include <algorithm>
+
+FontWidget::FontWidget(QWidget* parent) : QWidget(parent), ui(new Ui_FontWidget)
+{
+    ui->setupUi(this);
+    qDebug() << "[Glyphary]" << this;
+}
+
+FontWidget::~FontWidget()
+{
+    // Children outlive this body; none of their signals may reach the half-destroyed view.
+    const auto children = findChildren<QObject*>();
+    for (QObject* child : children)
+        QObject::disconnect(child, nullptr, this, nullptr);
+    engine.close();
+    releaseApplicationFont();
+    delete ui;
+    ui = nullptr;
+    qDebug() << "[Glyphary]"
+             << "~" << this;
+}
+
+bool FontWidget::init(const QString& path)
+{
+    if (uiBuilt) {
+        qDebug() << "[Glyphary]"
+                 << "init: a font is already loaded, ignoring" << path;
+        return false;
+    }
+    releaseApplicationFont();
+    filePath = path;
+    faceIndex = 0;
+    if (axesBar)
+        axesBar->resetProbe();
+
+    // A file that Qt accepts and FreeType does not still previews, with empty inspection data.
+    engine.openFile(path);
+
+    appFontId = QFontDatabase::addApplicationFont(path);
+    if (appFontId == -1) {
+        qDebug() << "[Glyphary]"
+                 << "addApplicationFont err";
+        engine.close();
+        return false;
+    }
+    const QStringList families = QFontDatabase::applicationFontFamilies(appFontId);
+    if (families.isEmpty()) {
+        qDebug() << "[Glyphary]"
+                 << "applicationFontFamilies err";
+        releaseApplicationFont();
+        engine.close();
+        return false;
+    }
+
+    initUI(families);
+    onNameChanged();
+    onTabChanged();
+
+    updateTheme(theme);
+    clearViewerFocus();
+    return true;
+}
+
+void FontWidget::initUI(const QStringList& families)
+{
+    if (!ui)
+        return;
+    uiBuilt = true;
+    ui->horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
+
+    QStringList unique;
+    for (const QString& family : families) {
+        if (!unique.contains(family))
+            unique.append(family);
+    }
+    ui->comboBox_family->addItems(unique);
+    ui->comboBox_family->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui->comboBox_family->setEnabled(unique.size() != 1);
+    fontui::configureComboBox(ui->comboBox_family);
+
+    ui->comboBox_style->addItems(QFontDatabase::styles(ui->comboBox_family->currentText()));
+    fontui::configureComboBox(ui->comboBox_style);
+
+    const QList<int> sizes = QFontDatabase::standardSizes();
+    for (int size : sizes)
+        ui->comboBox_sz->addItem(QString::number(size), QVariant());
+    if (sizes.contains(16))
+        ui->comboBox_sz->setCurrentText(QStringLiteral("16"));
+    fontui::configureComboBox(ui->comboBox_sz);
+
+    ui->comboBox_family->installEventFilter(this);
+    ui->comboBox_style->installEventFilter(this);
+    ui->comboBox_sz->installEventFilter(this);
+
+    ui->label_info->setAlignment(Qt::AlignCenter);
+    // Its lines come from the font file and the font database: text, never markup.
+    ui->label_info->setTextFormat(Qt::PlainText);
+
+    // The chrome never takes the keyboard focus from the previews.
+    ui->tabWidget->setFocusPolicy(Qt::NoFocus);
+    if (QTabBar* bar = ui->tabWidget->tabBar()) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        const auto below = bar->findChildren<QWidget*>();
+        for (QWidget* w : below)
+            w->setFocusPolicy(Qt::NoFocus);
+    }
+
+    // Connected before any page exists, so adding the first page already runs it.
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &FontWidget::onTabChanged);
+
+    // The Typography group with the axes bar.
+    initAxesBar();
+
+    ui->gridLayout->removeWidget(ui->tabWidget);
+    if (typographyGroup)
+        ui->gridLayout->addWidget(typographyGroup, 1, 0);
+    ui->gridLayout->addWidget(ui->tabWidget, 2, 0);
+    ui->gridLayout->setRowStretch(2, 1);
+
+    updateLayoutMetrics();
+
+    initTextTab();
+    initWaterfallTab();
+    initSampleTab();
+    initCharTab();
+    initGlyphTab();
+    initActions();
+
+    // The combos are filled already, so filling them ran no handler.
+    connect(ui->comboBox_family, &QComboBox::currentTextChanged, this, &FontWidget::onNameChanged);
+    connect(ui->comboBox_style, &QComboBox::currentTextChanged, this, &FontWidget::onStyleChanged);
+    connect(ui->comboBox_sz, &QComboBox::currentTextChanged, this, &FontWidget::onSizeChanged);
+    connect(ui->comboBox_family, &QComboBox::activated, this, &FontWidget::clearViewerFocus);
+    connect(ui->comboBox_style, &QComboBox::activated, this, &FontWidget::clearViewerFocus);
+    connect(ui->comboBox_sz, &QComboBox::activated, this, &FontWidget::clearViewerFocus);
+}
+
+void FontWidget::onNameChanged()
+{
+    if (!ui)
+        return;
+    const QString family = ui->comboBox_family->currentText();
+    const QStringList styles = QFontDatabase::styles(family);
+    {
+        const QSignalBlocker blocker(ui->comboBox_style);
+        ui->comboBox_style->clear();
+        ui->comboBox_style->addItems(styles);
+    }
+    ui->comboBox_style->setEnabled(styles.size() > 1);
+    faceIndex = engine.resolveFaceIndex(family, ui->comboBox_style->currentText());
+    if (axesBar)
+        axesBar->rebuild(engine, faceIndex, family, true);
+    syncCharacterCodePoints();
+    syncOpenTypeFeatures();
+    syncTypographyGroupVisibility();
+    onStyleChanged();
+}
+
+void FontWidget::onStyleChanged()
+{
+    if (!ui)
+        return;
+    const QString family = ui->comboBox_family->currentText();
+    const QString style = ui->comboBox_style->currentText();
+    const int resolved = engine.resolveFaceIndex(family, style);
+    if (resolved != faceIndex) {
+        faceIndex = resolved;
+        if (axesBar)
+            axesBar->rebuild(engine, faceIndex, family, false);
+        syncCharacterCodePoints();
+        syncOpenTypeFeatures();
+        syncTypographyGroupVisibility();
+    }
+    if (axesBar)
+        axesBar->syncForStyle(engine, faceIndex, family, style);
+
+    QComboBox* sizes = ui->comboBox_sz;
+    const QFont plain = font();
+    for (int i = 0; i < sizes->count(); ++i)
+        sizes->setItemData(i, plain, Qt::FontRole);
+    // Qt lists a scalable font's standard sizes as its smooth sizes; bold marks them only once
+    // the list holds sizes of its own.
+    const QList<int> smooth = QFontDatabase::smoothSizes(family, style);
+    if (smooth.size() != sizes->count()) {
+        QFont bold = plain;
+        bold.setBold(true);
+        for (int i = 0; i < sizes->count(); ++i) {
+            bool ok = false;
+            const int value = sizes->itemText(i).toInt(&ok);
+            if (ok && smooth.contains(value))
+                sizes->setItemData(i, bold, Qt::FontRole);
+        }
+    }
+
+    refreshWaterfallTab();
+    updateTabTextPreview();
+    updateSamplePreview();
+    updateInfo();
+    updateCollapsedLabel();
+}
+
+void FontWidget::onSizeChanged()
+{
+    updateTabTextPreview();
+    updateCollapsedLabel();
+    emit sigFontSizeChanged(getCurrentFontSize());
+}
+
+void FontWidget::onTabChanged()
+{
+    clearViewerFocus();
+}
+
+void FontWidget::setCurrentFontSize(int pt)
+{
+    if (!ui)
+        return;
+    if (pt <= 0 || pt >= 1000)
+        pt = 16;
+    QComboBox* sizes = ui->comboBox_sz;
+    const QString text = QString::number(pt);
+    int index = sizes->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        index = sizes->count();
+        for (int i = 0; i < sizes->count(); ++i) {
+            bool ok = false;
+            const int value = sizes->itemText(i).toInt(&ok);
+            if (ok && value > pt) {
+                index = i;
+                break;
+            }
+        }
+        sizes->insertItem(index, text, QVariant());
+    }
+    sizes->setCurrentIndex(index);
+}
+
+int FontWidget::getCurrentFontSize() const
+{
+    if (!ui)
+        return 0;
+    return ui->comboBox_sz->currentText().toInt();
+}
+
+QFont FontWidget::buildPreviewFont(int size, PreviewFontRole role) const
+{
+    const QString family = ui ? ui->comboBox_family->currentText() : QString();
+    const QString style = ui ? ui->comboBox_style->currentText() : QString();
+
+    // QFont(QString) splits the text at commas; a family name may contain one.
+    QFont font(QStringList{family});
+    font.setPointSize(std::max(1, size));
+
+    const int dbWeight = QFontDatabase::weight(family, style);
+    const bool dbItalic = QFontDatabase::italic(family, style);
+    const QList<FontVariableAxisInfo>& axes = engine.inspectFace(faceIndex).axes;
+    bool hasWeightAxis = false;
+    bool hasSlantAxis = false;
+    if (!axes.isEmpty()) {
+        const QHash<QByteArray, float> values = variableAxisValues();
+        for (const FontVariableAxisInfo& axis : axes) {
+            const float value = values.value(axis.tag, axis.defaultValue);
+            if (const auto tag = QFont::Tag::fromString(axis.tag))
+                font.setVariableAxis(*tag, value);
+            if (axis.tag == "wght")
+                hasWeightAxis = true;
+            if (axis.tag == "ital" || axis.tag == "slnt")
+                hasSlantAxis = true;
+        }
+    }
+    if (!hasWeightAxis && dbWeight != -1)
+        font.setWeight(static_cast<QFont::Weight>(dbWeight));
+    if (!hasSlantAxis)
+        font.setItalic(dbItalic);
+
+    if (role == TextTabRole) {
+        double spacing = getLetterSpacing();
+        if (qFuzzyIsNull(spacing))
+            spacing = 0.0;
+        if (spacing != 0.0)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+    return font;
+}
+
+QList<FontNameRecord> FontWidget::readNameRecords()
+{
+    if (!engine.isValid() && !filePath.isEmpty())
+        engine.openFile(filePath);
+    if (!engine.isValid())
+        return {};
+    const int face = std::clamp(faceIndex, 0, engine.faceCount() - 1);
+    return engine.inspectFace(face).nameRecords;
+}
+
+void FontWidget::releaseApplicationFont()
+{
+    if (appFontId != -1) {
+        QFontDatabase::removeApplicationFont(appFontId);
+        appFontId = -1;
+    }
+}
+
+void FontWidget::clearViewerFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        focus->clearFocus();
+}
+
+void FontWidget::updateDPR(double ratio)
+{
+    dpr = fontui::clampDpr(ratio);
+    updateLayoutMetrics();
+    updateTheme(theme);
+}
+
+void FontWidget::updateTheme(int value)
+{
+    theme = value;
+}
+
+void FontWidget::copy() {}
+
+void FontWidget::saveAsSvg() {}
+
+bool FontWidget::saveAsSvgTo(const QString& path, QString* error)
+{
+    Q_UNUSED(path);
+    Q_UNUSED(error);
+    return false;
+}
+
+void FontWidget::setCollapsed(bool c)
+{
+    collapsed = c;
+}
+
+bool FontWidget::isCollapsed() const
+{
+    return collapsed;
+}
+
+void FontWidget::loadShortcuts(QSettings& settings)
+{
+    Q_UNUSED(settings);
+}
+
+QAction* FontWidget::shortcutAction(FontShortcutAction action) const
+{
+    const int index = static_cast<int>(action);
+    if (index < 0 || index >= actions.size())
+        return nullptr;
+    return actions.at(index);
+}
+
+QKeySequence FontWidget::shortcutSequence(FontShortcutAction action) const
+{
+    Q_UNUSED(action);
+    return {};
+}
+
+void FontWidget::setCurrentText(const QString& text)
+{
+    Q_UNUSED(text);
+}
+
+QString FontWidget::getCurrentText() const
+{
+    return {};
+}
+
+QString FontWidget::getLastEditedText() const
+{
+    return {};
+}
+
+void FontWidget::clearPreviewUndoHistory() {}
+
+void FontWidget::loadPresets(QSettings& settings)
+{
+    Q_UNUSED(settings);
+}
+
+void FontWidget::setLineHeight(double lineHeight)
+{
+    Q_UNUSED(lineHeight);
+}
+
+double FontWidget::getLineHeight() const
+{
+    return 1.4;
+}
+
+void FontWidget::setLetterSpacing(double spacing)
+{
+    Q_UNUSED(spacing);
+}
+
+double FontWidget::getLetterSpacing() const
+{
+    return 0.0;
+}
+
+void FontWidget::setInvertPreview(bool on)
+{
+    Q_UNUSED(on);
+}
+
+bool FontWidget::isInvertPreview() const
+{
+    return false;
+}
+
+void FontWidget::setFeatureEnabled(const QByteArray& tag, bool on)
+{
+    Q_UNUSED(tag);
+    Q_UNUSED(on);
+}
+
+bool FontWidget::isFeatureEnabled(const QByteArray& tag) const
+{
+    Q_UNUSED(tag);
+    return false;
+}
+
+QList<QPushButton*> FontWidget::featurePillButtons() const
+{
+    return {};
+}
+
+QHash<QByteArray, bool> FontWidget::featureOverrides() const
+{
+    return {};
+}
+
+void FontWidget::setWaterfallEnabled(bool on)
+{
+    Q_UNUSED(on);
+}
+
+bool FontWidget::isWaterfallEnabled() const
+{
+    return false;
+}
+
+void FontWidget::setShowOutlinePoints(bool on)
+{
+    Q_UNUSED(on);
+}
+
+bool FontWidget::isShowOutlinePoints() const
+{
+    return false;
+}
+
+void FontWidget::setCharCellSizeDp(int cellDp)
+{
+    Q_UNUSED(cellDp);
+}
+
+int FontWidget::charCellSizeDp() const
+{
+    return 44;
+}
+
+QStringList FontWidget::hiddenGuideIds() const
+{
+    return {};
+}
+
+void FontWidget::setHiddenGuideIds(const QStringList& ids)
+{
+    Q_UNUSED(ids);
+}
+
+QHash<QByteArray, float> FontWidget::variableAxisValues() const
+{
+    if (!axesBar)
+        return {};
+    return axesBar->axisValues();
+}
+
+void FontWidget::setVariableAxisValue(const QByteArray& tag, float value)
+{
+    if (axesBar)
+        axesBar->setAxisValue(tag, value);
+}
+
+bool FontWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    return QWidget::eventFilter(watched, event);
+}
+
+void FontWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+}
+
+// Filled as the pages, bars and actions are built.
+
+void FontWidget::initTextTab() {}
+
+void FontWidget::updateTabTextPreview() {}
+
+void FontWidget::refreshTextWidgetsFromFont() {}
+
+void FontWidget::initWaterfallTab() {}
+
+void FontWidget::initSampleTab() {}
+
+void FontWidget::refreshWaterfallTab() {}
+
+void FontWidget::updateSamplePreview() {}
+
+void FontWidget::initCharTab() {}
+
+void FontWidget::initGlyphTab() {}
+
+void FontWidget::syncCharacterCodePoints() {}
+
+FontWidget::GlyphInspectData FontWidget::inspectGlyphData(uint codePoint)
+{
+    Q_UNUSED(codePoint);
+    return {};
+}
+
+void FontWidget::updateGlyphInspectorFont(const QFont& font)
+{
+    Q_UNUSED(font);
+}
+
+void FontWidget::refreshGlyphInspectorFromFont() {}
+
+void FontWidget::onCharacterSelectionChanged(uint codePoint)
+{
+    Q_UNUSED(codePoint);
+}
+
+void FontWidget::onInspectRequested(uint codePoint, bool scrollToPreview)
+{
+    Q_UNUSED(codePoint);
+    Q_UNUSED(scrollToPreview);
+}
+
+void FontWidget::onInsertTextRequested(const QString& text)
+{
+    Q_UNUSED(text);
+}
+
+void FontWidget::initAxesBar() {}
+
+void FontWidget::syncOpenTypeFeatures() {}
+
+void FontWidget::syncTypographyGroupVisibility() {}
+
+void FontWidget::refreshActiveTabFromAxes() {}
+
+void FontWidget::refreshActiveTabFromFeatures() {}
+
+void FontWidget::updateInfo() {}
+
+void FontWidget::updateCollapsedLabel() {}
+
+void FontWidget::initActions() {}
+
+void FontWidget::applyShortcuts() {}
+
+QString FontWidget::tooltipWithShortcut(const QString& text, FontShortcutAction action) const
+{
+    Q_UNUSED(action);
+    return text;
+}
+
+void FontWidget::updateResetFeatureActionState() {}
+
+void FontWidget::zoomSize(int steps)
+{
+    Q_UNUSED(steps);
+}
+
+void FontWidget::updateLayoutMetrics() {}

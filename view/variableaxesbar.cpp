@@ -1,0 +1,455 @@
+#include "view/variableaxesbar.h"
+
+#include "engine/fontinspectorengine.h"
+#include "widgetkit/compactactionbutton.h"
+#include "widgetkit/fontui.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLayoutItem>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString kProbeFallbackSample = QStringLiteral("Hamburgefonstiv");
+const QString kValueWidthSample = QStringLiteral("-1000.00");
+
+int sliderStepsForRange(float minimum, float maximum)
+{
+    const double range = double(maximum) - double(minimum);
+    if (range <= 0.0)
+        return 1;
+    if (range <= 100.0)
+        return 200;
+    return qBound(200, qRound(range), 1000);
+}
+
+float sliderToAxisValue(float minimum, float maximum, int steps, int position)
+{
+    if (steps <= 0 || minimum >= maximum)
+        return minimum;
+    return minimum + (maximum - minimum) * (float(position) / float(steps));
+}
+
+int axisValueToSlider(float minimum, float maximum, int steps, float value)
+{
+    if (steps <= 0 || minimum >= maximum)
+        return 0;
+    const float t = qBound(0.0f, (value - minimum) / (maximum - minimum), 1.0f);
+    return qRound(t * float(steps));
+}
+
+QString formatAxisValue(float value, float minimum, float maximum)
+{
+    if (maximum - minimum <= 20.0f)
+        return QString::number(value, 'f', 2);
+    const int rounded = qRound(value);
+    if (std::abs(value - float(rounded)) < 0.05f)
+        return QString::number(rounded);
+    return QString::number(value, 'f', 1);
+}
+
+// Axis names come from the font file: keep a name that looks like markup from being rendered as such
+// in the tooltip.
+QString plainToolTip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+QImage renderAxisProbe(const QString& sample, const QFont& font)
+{
+    QImage image(160, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(8, 46), sample);
+    painter.end();
+    return image;
+}
+
+std::optional<QFont::Tag> probeTag(const FontVariableAxisInfo& axis)
+{
+    if (!(axis.maximum > axis.minimum))
+        return std::nullopt;
+    return QFont::Tag::fromString(QString::fromLatin1(axis.tag));
+}
+
+void updateAxisResetButton(fontui::CompactActionButton* button, const QString& rowLabel, float value,
+                           float resetValue, float minimum, float maximum, int steps)
+{
+    if (!button)
+        return;
+    const float step = (maximum - minimum) / float(std::max(1, steps));
+    button->setEnabled(std::abs(value - resetValue) > std::max(0.01f, step));
+    button->setToolTip(plainToolTip(
+        VariableAxesBar::tr("Reset %1 to %2").arg(rowLabel, formatAxisValue(resetValue, minimum, maximum))));
+}
+
+} // namespace
+
+VariableAxesBar::VariableAxesBar(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+
+    timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setInterval(16);
+    connect(timer, &QTimer::timeout, this, &VariableAxesBar::sigAxesChanged);
+
+    rootLayout = new QVBoxLayout(this);
+
+    note = new QLabel(tr("Variable font axes may be inactive under the current font backend."), this);
+    note->setObjectName(QStringLiteral("axes_backend_note"));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setFocusPolicy(Qt::NoFocus);
+    note->hide();
+
+    gridHost = new QWidget(this);
+    gridHost->setObjectName(QStringLiteral("axes_grid_host"));
+    gridHost->setFocusPolicy(Qt::NoFocus);
+    grid = new QGridLayout(gridHost);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnStretch(1, 1);
+
+    rootLayout->addWidget(note, 0);
+    rootLayout->addWidget(gridHost, 0);
+
+    applyLayoutMetrics();
+    hide();
+}
+
+VariableAxesBar::~VariableAxesBar()
+{
+    timer->stop();
+    clearRows();
+}
+
+void VariableAxesBar::setDpr(double dpr)
+{
+    const double clamped = fontui::clampDpr(dpr);
+    if (qFuzzyCompare(clamped, ratio))
+        return;
+    ratio = clamped;
+    applyLayoutMetrics();
+}
+
+void VariableAxesBar::resetProbe()
+{
+    probed = false;
+    axesInactive = false;
+}
+
+const QHash<QByteArray, float>& VariableAxesBar::axisValues() const
+{
+    return values;
+}
+
+void VariableAxesBar::applyLayoutMetrics()
+{
+    rootLayout->setContentsMargins(0, fontui::dp(2, ratio), 0, fontui::dp(2, ratio));
+    rootLayout->setSpacing(fontui::dp(4, ratio));
+    grid->setHorizontalSpacing(fontui::dp(8, ratio));
+    grid->setVerticalSpacing(fontui::dp(4, ratio));
+    for (const AxisControl& row : std::as_const(rows)) {
+        if (row.valueLabel) {
+            row.valueLabel->setMinimumWidth(
+                row.valueLabel->fontMetrics().horizontalAdvance(kValueWidthSample) + fontui::dp(4, ratio));
+        }
+        if (row.resetButton)
+            row.resetButton->setDpr(ratio);
+    }
+}
+
+void VariableAxesBar::clearRows()
+{
+    for (const AxisControl& row : std::as_const(rows)) {
+        if (row.slider)
+            row.slider->removeEventFilter(this);
+    }
+    rows.clear();
+}
+
+int VariableAxesBar::rowIndex(const QByteArray& tag) const
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).tag == tag)
+            return i;
+    }
+    return -1;
+}
+
+void VariableAxesBar::rebuild(const FontInspectorEngine& engine, int face, const QString& family,
+                              bool resetToDefaults)
+{
+    timer->stop();
+    clearRows();
+
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            // The old row still lives until the event loop runs: it must not reach the new rows.
+            widget->disconnect(this);
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+
+    const QList<FontVariableAxisInfo> axes = engine.inspectFace(face).axes;
+    if (axes.isEmpty()) {
+        values.clear();
+        note->hide();
+        hide();
+        return;
+    }
+
+    QHash<QByteArray, float> newValues;
+    for (int i = 0; i < axes.size(); ++i) {
+        const FontVariableAxisInfo& axis = axes.at(i);
+        float value = axis.defaultValue;
+        if (!resetToDefaults) {
+            const auto old = values.constFind(axis.tag);
+            if (old != values.constEnd())
+                value = qBound(axis.minimum, old.value(), axis.maximum);
+        }
+        newValues.insert(axis.tag, value);
+
+        const QString tagText = QString::fromLatin1(axis.tag);
+        const QString rowLabel =
+            axis.name == tagText ? axis.name : QStringLiteral("%1 (%2)").arg(axis.name, tagText);
+        const int steps = sliderStepsForRange(axis.minimum, axis.maximum);
+
+        auto* nameLabel = new QLabel(gridHost);
+        nameLabel->setTextFormat(Qt::PlainText);
+        nameLabel->setText(rowLabel);
+        nameLabel->setFocusPolicy(Qt::NoFocus);
+        grid->addWidget(nameLabel, i, 0);
+
+        auto* slider = new QSlider(Qt::Horizontal, gridHost);
+        slider->setRange(0, steps);
+        slider->setValue(axisValueToSlider(axis.minimum, axis.maximum, steps, value));
+        slider->setFocusPolicy(Qt::NoFocus);
+        slider->setEnabled(axis.maximum > axis.minimum);
+        slider->installEventFilter(this);
+        grid->addWidget(slider, i, 1);
+
+        auto* valueLabel = new QLabel(gridHost);
+        valueLabel->setTextFormat(Qt::PlainText);
+        valueLabel->setText(formatAxisValue(value, axis.minimum, axis.maximum));
+        valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valueLabel->setMinimumWidth(valueLabel->fontMetrics().horizontalAdvance(kValueWidthSample) +
+                                    fontui::dp(4, ratio));
+        valueLabel->setFocusPolicy(Qt::NoFocus);
+        grid->addWidget(valueLabel, i, 2);
+
+        auto* resetButton = new fontui::CompactActionButton(tr("Reset"), ratio, gridHost, true);
+        updateAxisResetButton(resetButton, rowLabel, value, axis.defaultValue, axis.minimum, axis.maximum,
+                              steps);
+        grid->addWidget(resetButton, i, 3);
+
+        AxisControl control;
+        control.tag = axis.tag;
+        control.label = rowLabel;
+        control.minimum = axis.minimum;
+        control.defaultValue = axis.defaultValue;
+        control.resetValue = axis.defaultValue;
+        control.maximum = axis.maximum;
+        control.steps = steps;
+        control.slider = slider;
+        control.valueLabel = valueLabel;
+        control.resetButton = resetButton;
+        rows.append(control);
+
+        const QByteArray tag = axis.tag;
+        connect(slider, &QSlider::sliderPressed, this, &VariableAxesBar::sigInteractionClearFocus);
+        connect(slider, &QSlider::valueChanged, this,
+                [this, tag](int position) { onSliderMoved(tag, position); });
+        connect(resetButton, &QPushButton::clicked, this, [this, tag] { onResetClicked(tag); });
+    }
+
+    values = newValues;
+    show();
+    runBackendProbe(engine, face, family);
+}
+
+void VariableAxesBar::onSliderMoved(const QByteArray& tag, int position)
+{
+    const int index = rowIndex(tag);
+    if (index >= 0) {
+        const AxisControl& row = rows.at(index);
+        const float value = sliderToAxisValue(row.minimum, row.maximum, row.steps, position);
+        values.insert(tag, value);
+        row.valueLabel->setText(formatAxisValue(value, row.minimum, row.maximum));
+        updateAxisResetButton(row.resetButton, row.label, value, row.resetValue, row.minimum, row.maximum,
+                              row.steps);
+    }
+    emit sigInteractionClearFocus();
+    // A running interval is not restarted: while dragging, the view refreshes at most every 16 ms.
+    if (!timer->isActive())
+        timer->start();
+}
+
+void VariableAxesBar::onResetClicked(const QByteArray& tag)
+{
+    const int index = rowIndex(tag);
+    if (index >= 0)
+        setAxisValue(tag, rows.at(index).resetValue);
+    emit sigInteractionClearFocus();
+}
+
+void VariableAxesBar::setAxisValue(const QByteArray& tag, float value)
+{
+    const int index = rowIndex(tag);
+    if (index < 0)
+        return;
+    const AxisControl& row = rows.at(index);
+    float bounded = std::isfinite(value) ? value : row.resetValue;
+    bounded = qBound(row.minimum, bounded, row.maximum);
+    values.insert(tag, bounded);
+    {
+        const QSignalBlocker blocker(row.slider);
+        row.slider->setValue(axisValueToSlider(row.minimum, row.maximum, row.steps, bounded));
+    }
+    row.valueLabel->setText(formatAxisValue(bounded, row.minimum, row.maximum));
+    updateAxisResetButton(row.resetButton, row.label, bounded, row.resetValue, row.minimum, row.maximum,
+                          row.steps);
+    timer->stop();
+    emit sigAxesChanged();
+}
+
+void VariableAxesBar::syncForStyle(const FontInspectorEngine& engine, int face, const QString& family,
+                                   const QString& style)
+{
+    const FontInspectionData& data = engine.inspectFace(face);
+    std::optional<FontNamedInstance> instance;
+
+    if (!family.isEmpty()) {
+        // The header's family text may carry a width or optical part ("Example Sans Condensed") that names
+        // an instance together with the style; the longest family record that prefixes it decides.
+        QString rest;
+        qsizetype longest = 0;
+        for (const FontNameRecord& record : data.nameRecords) {
+            if (record.label != QLatin1String("Family") &&
+                record.label != QLatin1String("Typographic Family"))
+                continue;
+            const QString& prefix = record.value;
+            if (prefix.size() <= longest || family.size() <= prefix.size())
+                continue;
+            if (family.startsWith(prefix, Qt::CaseInsensitive) &&
+                family.at(prefix.size()) == QLatin1Char(' ')) {
+                longest = prefix.size();
+                rest = family.mid(prefix.size()).trimmed();
+            }
+        }
+        if (!rest.isEmpty()) {
+            if (FontInspectorEngine::normalizeStyleName(style) == QLatin1String("regular")) {
+                instance = engine.matchNamedInstance(face, rest);
+            } else {
+                instance = engine.matchNamedInstance(face, rest + QLatin1Char(' ') + style);
+                if (!instance)
+                    instance = engine.matchNamedInstance(face, rest);
+            }
+        }
+    }
+    if (!instance)
+        instance = engine.matchNamedInstance(face, style);
+    if (!instance)
+        return;
+
+    const QList<FontVariableAxisInfo>& axes = data.axes;
+    const qsizetype count = std::min(instance->coordinates.size(), axes.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const FontVariableAxisInfo& axis = axes.at(i);
+        const int index = rowIndex(axis.tag);
+        if (index < 0)
+            continue;
+        const float value = qBound(axis.minimum, instance->coordinates.at(i), axis.maximum);
+        values.insert(axis.tag, value);
+        AxisControl& row = rows[index];
+        row.resetValue = value;
+        {
+            const QSignalBlocker blocker(row.slider);
+            row.slider->setValue(axisValueToSlider(row.minimum, row.maximum, row.steps, value));
+        }
+        row.valueLabel->setText(formatAxisValue(value, row.minimum, row.maximum));
+        updateAxisResetButton(row.resetButton, row.label, value, row.resetValue, row.minimum, row.maximum,
+                              row.steps);
+    }
+}
+
+void VariableAxesBar::runBackendProbe(const FontInspectorEngine& engine, int face, const QString& family)
+{
+    if (probed) {
+        note->setVisible(axesInactive);
+        return;
+    }
+
+    const QList<FontVariableAxisInfo>& axes = engine.inspectFace(face).axes;
+    const bool anyProbeable = std::any_of(axes.cbegin(), axes.cend(),
+                                          [](const FontVariableAxisInfo& axis) { return probeTag(axis); });
+    if (!anyProbeable) {
+        note->hide();
+        return;
+    }
+
+    probed = true;
+    QString sample = engine.probeSampleForFace(face);
+    if (sample.isEmpty())
+        sample = kProbeFallbackSample;
+
+    bool honoured = false;
+    for (const FontVariableAxisInfo& axis : axes) {
+        const std::optional<QFont::Tag> tag = probeTag(axis);
+        if (!tag)
+            continue;
+        // A family list, not a single text: QFont would split a family name with a comma.
+        QFont low(QStringList{family}, 48);
+        QFont high(QStringList{family}, 48);
+        low.setVariableAxis(*tag, axis.minimum);
+        high.setVariableAxis(*tag, axis.maximum);
+        const qreal lowAdvance = QFontMetricsF(low, this).horizontalAdvance(sample);
+        const qreal highAdvance = QFontMetricsF(high, this).horizontalAdvance(sample);
+        if (std::abs(lowAdvance - highAdvance) >= 0.05 ||
+            renderAxisProbe(sample, low) != renderAxisProbe(sample, high)) {
+            honoured = true;
+            break;
+        }
+    }
+
+    axesInactive = !honoured;
+    note->setVisible(axesInactive);
+}
+
+bool VariableAxesBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        for (const AxisControl& row : std::as_const(rows)) {
+            if (watched == row.slider) {
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VariableAxesBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        applyLayoutMetrics();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QPalette>
+#include <QString>
+
+#include <optional>
+
+class QComboBox;
+class QPushButton;
+class QWidget;
+
+// Shared helpers of the viewer's widgets: pixel-ratio scaling, palette colours, corner radii,
+// caption fonts, combo-box and icon-button set-up, and recoloured SVG icons. Stateless.
+namespace fontui {
+
+// The header's stroke icons (24 by 24 view box, stroke "currentColor").
+extern const char kCopyIconSvg[];
+extern const char kDownloadIconSvg[];
+extern const char kChevronUpIconSvg[];
+extern const char kChevronDownIconSvg[];
+
+// 0, negative and non-finite ratios count as 1.0.
+double clampDpr(double ratio);
+// Device-independent pixels to pixels; a non-zero value never becomes 0.
+int dp(int value, double ratio);
+double dpf(double value, double ratio);
+
+bool isDarkPalette(const QPalette& palette, int fallbackTheme);
+QColor accentColor(const QPalette& palette);
+QColor mutedTextColor(const QPalette& palette);
+QColor frameBorderColor(const QPalette& palette);
+QColor blendColors(const QColor& a, const QColor& b, double t);
+
+bool isWin11OrLater();
+double surfaceRadius(double ratio, bool large);
+
+QFont scaledCaptionFont(const QWidget* widget, double ratio, double pointDelta, double minimum,
+                        double pixelFactor);
+
+void configureComboBox(QComboBox* combo);
+void fitComboBoxToContents(QComboBox* combo, double ratio);
+QPushButton* makeIconButton(const QString& tooltip, QWidget* parent);
+
+QIcon svgIcon(const char* svgText, const QColor& color, int sizeDp, double ratio);
+
+// Test hook: forces the answer of isWin11OrLater(); std::nullopt restores the real check.
+void setWin11OrLaterOverrideForTest(std::optional<bool> value);
+
+} // namespace fontui
