@@ -26,6 +26,10 @@ glyphary_run bash -c '
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
-    "$build/tests/fuzz/fuzz_engine" -max_total_time="$seconds" -max_len=131072 -timeout=30 \
-        -rss_limit_mb=4096 -artifact_prefix="$build/crashes/" -print_final_stats=1 "$corpus"
+    if ! "$build/tests/fuzz/fuzz_engine" -max_total_time="$seconds" -max_len=131072 -timeout=30 \
+            -rss_limit_mb=4096 -artifact_prefix="$build/crashes/" -print_final_stats=1 "$corpus"; then
+        echo "fuzz.sh: the engine failed on an input, kept in $build/crashes/;" \
+            "rerun one with: $build/tests/fuzz/fuzz_engine FILE" >&2
+        exit 1
+    fi
 ' _ "$GLYPHARY_TOP" "$seconds" "$(nproc)"

@@ -40,6 +40,17 @@ namespace {
 // -1: ask the operating system; 0 or 1: forced by a test.
 int g_win11Override = -1;
 
+// qRound of a value clamped to the largest widget size: converting a double beyond int is undefined
+// (in practice INT_MIN), and sums of a few such sizes must still fit an int.
+int roundToPixels(double value)
+{
+    constexpr double kLimit = QWIDGETSIZE_MAX;
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return qRound(std::clamp(value, -kLimit, kLimit));
+}
+
 } // namespace
 
 double clampDpr(double ratio)
@@ -53,7 +64,7 @@ int dp(int value, double ratio)
     if (value == 0) {
         return 0;
     }
-    const int magnitude = std::max(1, qRound(std::abs(double(value)) * clampDpr(ratio)));
+    const int magnitude = std::max(1, roundToPixels(std::abs(double(value)) * clampDpr(ratio)));
     return value < 0 ? -magnitude : magnitude;
 }
 
@@ -139,7 +150,8 @@ QFont scaledCaptionFont(const QWidget* widget, double ratio, double pointDelta, 
     const double r = clampDpr(ratio);
 
     if (font.pixelSize() > 0) {
-        font.setPixelSize(std::max({10, qRound(minimum * r), qRound(font.pixelSize() * pixelFactor)}));
+        font.setPixelSize(
+            std::max({10, roundToPixels(minimum * r), roundToPixels(font.pixelSize() * pixelFactor)}));
         return font;
     }
 
@@ -204,7 +216,7 @@ QIcon svgIcon(const char* svgText, const QColor& color, int sizeDp, double ratio
     }
 
     const double r = clampDpr(ratio);
-    const int side = std::max(1, qRound(sizeDp * r));
+    const int side = std::max(1, roundToPixels(sizeDp * r));
     QPixmap pixmap(side, side);
     pixmap.setDevicePixelRatio(r);
     pixmap.fill(Qt::transparent);

@@ -24,7 +24,8 @@ extern const char kChevronDownIconSvg[];
 
 // 0, negative and non-finite ratios count as 1.0.
 double clampDpr(double ratio);
-// Device-independent pixels to pixels; a non-zero value never becomes 0.
+// Device-independent pixels to pixels; a non-zero value never becomes 0, and results beyond
+// QWIDGETSIZE_MAX saturate at it.
 int dp(int value, double ratio);
 double dpf(double value, double ratio);
 

@@ -66,7 +66,9 @@ void SurfaceFrame::updateMetrics()
         return;
     }
     // Keeps the content clear of the rounded corners.
-    const int margin = std::max(dp(2, m_dpr), qCeil(surfaceRadius(m_dpr, true) * 0.55));
+    // Bounded like dp(): qCeil beyond int would overflow.
+    const double cornerMargin = std::min(surfaceRadius(m_dpr, true) * 0.55, double(QWIDGETSIZE_MAX));
+    const int margin = std::max(dp(2, m_dpr), qCeil(cornerMargin));
     m_contentLayout->setContentsMargins(margin, margin, margin, margin);
     m_contentLayout->setSpacing(0);
 }

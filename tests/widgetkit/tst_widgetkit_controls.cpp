@@ -87,6 +87,9 @@ private slots:
 
     void setDprOnlyWhenChanged_data();
     void setDprOnlyWhenChanged();
+    void hugeRatioSaturates();
+    void paletteAndFontChanges_data();
+    void paletteAndFontChanges();
 
     void buttonSetup();
     void buttonPaint_data();
@@ -196,6 +199,84 @@ void TestWidgetkitControls::setDprOnlyWhenChanged()
     QCOMPARE(hostEvents.count(QEvent::LayoutRequest), 0);
     widget->removeEventFilter(&widgetEvents);
     host.removeEventFilter(&hostEvents);
+}
+
+void TestWidgetkitControls::hugeRatioSaturates()
+{
+    // A finite but absurd ratio must not overflow int on its way into sizes and margins.
+    const int big = QWIDGETSIZE_MAX;
+    fontui::CompactActionButton button(QStringLiteral("Reset"), 1e300);
+    const QFontMetrics metrics(button.font());
+    QCOMPARE(button.sizeHint(),
+             QSize(metrics.horizontalAdvance(QStringLiteral("Reset")) + big, metrics.height() + big));
+
+    fontui::FlowSeparator separator(1e300);
+    QCOMPARE(separator.sizeHint(), QSize(big, big));
+
+    fontui::setWin11OrLaterOverrideForTest(true);
+    fontui::SurfaceFrame frame;
+    frame.setDpr(1e300);
+    QCOMPARE(frame.layout()->contentsMargins(), QMargins(big, big, big, big));
+}
+
+void TestWidgetkitControls::paletteAndFontChanges_data()
+{
+    setDprOnlyWhenChanged_data();
+}
+
+void TestWidgetkitControls::paletteAndFontChanges()
+{
+    // Every kit widget paints palette colours, so a palette change of its own or of the application
+    // repaints it; the text widgets also re-measure on a font change.
+    QFETCH(QString, kind);
+    QWidget host;
+    host.resize(200, 100);
+    QWidget* widget = nullptr;
+    if (kind == QLatin1String("button")) {
+        widget = new fontui::CompactActionButton(QStringLiteral("Reset"), 1.0, &host);
+    } else if (kind == QLatin1String("separator")) {
+        widget = new fontui::FlowSeparator(1.0, &host);
+    } else if (kind == QLatin1String("frame")) {
+        widget = new fontui::SurfaceFrame(&host);
+    } else {
+        widget = new fontui::ValueBadge(1.0, QStringLiteral("-20.0"), &host);
+    }
+    widget->resize(widget->sizeHint().expandedTo(QSize(20, 20)));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCoreApplication::processEvents();
+    EventCounter events;
+    widget->installEventFilter(&events);
+
+    widget->setPalette(kittest::darkPalette());
+    QCoreApplication::processEvents();
+    QVERIFY(events.count(QEvent::Paint) > 0);
+
+    widget->setPalette(QPalette());
+    widget->setAttribute(Qt::WA_SetPalette, false);
+    QCoreApplication::processEvents();
+    events.reset();
+    const QPalette appPalette = QApplication::palette();
+    QApplication::setPalette(kittest::darkPalette());
+    QCoreApplication::processEvents();
+    QApplication::setPalette(appPalette);
+    QCoreApplication::processEvents();
+    QVERIFY(events.count(QEvent::Paint) > 0);
+
+    if (kind == QLatin1String("button") || kind == QLatin1String("badge")) {
+        const QSize before = widget->sizeHint();
+        QFont big = widget->font();
+        big.setPointSizeF(big.pointSizeF() * 2);
+        if (kind == QLatin1String("badge")) {
+            host.setFont(big); // the badge takes its caption font from its owner
+            static_cast<fontui::ValueBadge*>(widget)->refreshFont();
+        } else {
+            widget->setFont(big);
+        }
+        QVERIFY(widget->sizeHint().height() > before.height());
+        QCOMPARE(widget->minimumSizeHint(), widget->sizeHint());
+    }
+    widget->removeEventFilter(&events);
 }
 
 void TestWidgetkitControls::buttonSetup()

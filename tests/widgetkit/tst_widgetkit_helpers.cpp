@@ -139,6 +139,12 @@ void TestWidgetkitHelpers::dp_data()
     QTest::newRow("44 at 2") << 44 << 2.0 << 88;
     QTest::newRow("5 at NaN") << 5 << kNaN << 5;
     QTest::newRow("5 at +inf") << 5 << kInf << 5;
+    // Results beyond the largest widget size saturate instead of overflowing int.
+    QTest::newRow("INT_MAX at 2") << std::numeric_limits<int>::max() << 2.0 << QWIDGETSIZE_MAX;
+    QTest::newRow("INT_MIN at 1") << std::numeric_limits<int>::min() << 1.0 << -QWIDGETSIZE_MAX;
+    QTest::newRow("12 at 1e300") << 12 << 1e300 << QWIDGETSIZE_MAX;
+    QTest::newRow("-12 at 1e300") << -12 << 1e300 << -QWIDGETSIZE_MAX;
+    QTest::newRow("largest widget size at 1") << QWIDGETSIZE_MAX << 1.0 << QWIDGETSIZE_MAX;
 }
 
 void TestWidgetkitHelpers::dp()
@@ -337,6 +343,7 @@ void TestWidgetkitHelpers::scaledCaptionFontPixelSized_data()
     QTest::newRow("minimum at ratio 2") << 10 << 2.0 << 8.0 << 0.88 << 16;
     QTest::newRow("30px at 0.95") << 30 << 1.0 << 9.0 << 0.95 << 29;
     QTest::newRow("ratio ignored by factor") << 40 << 3.0 << 8.0 << 0.5 << 24;
+    QTest::newRow("minimum at a huge ratio saturates") << 10 << 1e300 << 8.0 << 0.88 << QWIDGETSIZE_MAX;
 }
 
 void TestWidgetkitHelpers::scaledCaptionFontPixelSized()
