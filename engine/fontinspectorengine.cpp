@@ -32,6 +32,10 @@ constexpr int kMaxLangSysPerTable = 65536;
 constexpr int kMaxLocalizedLanguages = 512;
 constexpr qint64 kLayoutStepsBase = 4 * 1024 * 1024;
 
+// Every face of a collection may point at one fvar table with tens of thousands of named instances,
+// and the engine keeps a record of each, per face. Far above any real collection.
+constexpr qint64 kNamedInstancesPerFile = 1 << 16;
+
 constexpr int kMaxFaces = 512;
 constexpr qint64 kMaxFileSize = 2147483647;
 
@@ -211,18 +215,6 @@ template <typename Visit> void walkCharmap(FT_Face face, Visit visit)
     }
 }
 
-using CodePointPair = std::pair<uint, uint>;
-
-bool codePointLess(const CodePointPair& a, const CodePointPair& b)
-{
-    return a.first < b.first;
-}
-
-bool codePointEqual(const CodePointPair& a, const CodePointPair& b)
-{
-    return a.first == b.first;
-}
-
 QString glyphNameFor(FT_Face face, uint glyphId)
 {
     if (!face || glyphId == 0 || !FT_HAS_GLYPH_NAMES(face))
@@ -297,9 +289,15 @@ std::optional<int> matchInstanceByStyle(const FontInspectionData& inspection,
                                         const QList<QList<QString>>& instanceStyleNames,
                                         const QString& normalized)
 {
+    // Instances naming one string ID share one list; a list that did not match needs no second look.
+    QSet<const QString*> checked;
     for (int i = 0; i < inspection.namedInstances.size(); ++i) {
         if (i < instanceStyleNames.size()) {
-            for (const QString& name : instanceStyleNames[i]) {
+            const QList<QString>& names = instanceStyleNames[i];
+            if (checked.contains(names.constData()))
+                continue;
+            checked.insert(names.constData());
+            for (const QString& name : names) {
                 if (FontInspectorEngine::normalizeStyleName(name) == normalized)
                     return i;
             }
@@ -797,6 +795,7 @@ bool FontInspectorEngine::openFile(const QString& path)
     filePath = path;
     nameBytesBudget = kNameBytesPerFile;
     layoutStepBudget = kLayoutStepsBase + 2 * qint64(fontData.size());
+    namedInstanceBudget = kNamedInstancesPerFile;
 
     const int count = int(std::min<FT_Long>(std::max<FT_Long>(1, first->num_faces), kMaxFaces));
     faces.reserve(count);
@@ -877,7 +876,11 @@ int FontInspectorEngine::resolveFaceIndex(const QString& family, const QString& 
                 if (normalizeStyleName(alias) == normalized)
                     return i;
             }
+            QSet<const QString*> checked;
             for (const QList<QString>& names : entry.instanceStyleNames) {
+                if (checked.contains(names.constData()))
+                    continue;
+                checked.insert(names.constData());
                 for (const QString& name : names) {
                     if (normalizeStyleName(name) == normalized)
                         return i;
@@ -943,7 +946,10 @@ void FontInspectorEngine::populateFace(FaceEntry& entry)
 
     inspection.decoration = readDecorationMetrics(face);
 
-    if (FT_HAS_MULTIPLE_MASTERS(face)) {
+    // FreeType counts the default instance too; the count is known before the variation data is read.
+    const qint64 instanceCost = ((face->style_flags >> 16) & 0x7FFF) + 1;
+    if (FT_HAS_MULTIPLE_MASTERS(face) && instanceCost <= namedInstanceBudget) {
+        namedInstanceBudget -= instanceCost;
         FT_MM_Var* mm = nullptr;
         if (FT_Get_MM_Var(face, &mm) == 0 && mm) {
             for (FT_UInt a = 0; a < mm->num_axis; ++a) {
@@ -962,6 +968,9 @@ void FontInspectorEngine::populateFace(FaceEntry& entry)
                 info.defaultValue = std::clamp(info.defaultValue, info.minimum, info.maximum);
                 inspection.axes.append(info);
             }
+            // Instances that name one string ID share one list: fvar may hold thousands of instances
+            // naming the same ID, and a copy each would turn a small file into hundreds of megabytes.
+            QHash<FT_UInt, QList<QString>> styleNamesById;
             for (FT_UInt s = 0; s < mm->num_namedstyles; ++s) {
                 const FT_Var_Named_Style& named = mm->namedstyle[s];
                 if (!named.coords || named.strid == 0 || named.strid == 0xFFFF)
@@ -975,14 +984,18 @@ void FontInspectorEngine::populateFace(FaceEntry& entry)
                 for (FT_UInt a = 0; a < mm->num_axis; ++a)
                     instance.coordinates.append(fixedToFloat(named.coords[a]));
                 inspection.namedInstances.append(instance);
-                QList<QString> styleNames = allNames.value(int(named.strid));
-                const bool listed =
-                    std::any_of(styleNames.cbegin(), styleNames.cend(), [&name](const QString& s) {
-                        return s.compare(name, Qt::CaseInsensitive) == 0;
-                    });
-                if (!listed)
-                    styleNames.prepend(name);
-                entry.instanceStyleNames.append(styleNames);
+                auto known = styleNamesById.constFind(named.strid);
+                if (known == styleNamesById.cend()) {
+                    QList<QString> styleNames = allNames.value(int(named.strid));
+                    const bool listed =
+                        std::any_of(styleNames.cbegin(), styleNames.cend(), [&name](const QString& s) {
+                            return s.compare(name, Qt::CaseInsensitive) == 0;
+                        });
+                    if (!listed)
+                        styleNames.prepend(name);
+                    known = styleNamesById.insert(named.strid, styleNames);
+                }
+                entry.instanceStyleNames.append(*known);
             }
             FT_Done_MM_Var(library, mm);
         }
@@ -1003,20 +1016,15 @@ const QList<uint>& FontInspectorEngine::faceCodePoints(int face)
     if (!entry.face)
         return entry.codePoints;
     selectUnicodeCharmap(entry.face);
-    std::vector<CodePointPair> pairs;
-    walkCharmap(entry.face, [&pairs](uint cp, uint glyph) {
-        if (cp != 0 && !isSurrogate(cp))
-            pairs.emplace_back(cp, glyph);
+    // The walk stops at the first code point that does not increase, so the lists come out
+    // ascending and distinct without sorting.
+    walkCharmap(entry.face, [&entry](uint cp, uint glyph) {
+        if (cp != 0 && !isSurrogate(cp)) {
+            entry.codePoints.append(cp);
+            entry.codePointGlyphIds.append(glyph);
+        }
         return true;
     });
-    std::stable_sort(pairs.begin(), pairs.end(), codePointLess);
-    pairs.erase(std::unique(pairs.begin(), pairs.end(), codePointEqual), pairs.end());
-    entry.codePoints.reserve(qsizetype(pairs.size()));
-    entry.codePointGlyphIds.reserve(qsizetype(pairs.size()));
-    for (const CodePointPair& pair : pairs) {
-        entry.codePoints.append(pair.first);
-        entry.codePointGlyphIds.append(pair.second);
-    }
     return entry.codePoints;
 }
 

@@ -82,4 +82,6 @@ private:
     // What the open file may still spend on name strings and on the GSUB/GPOS walk, over all faces.
     qint64 nameBytesBudget = 0;
     qint64 layoutStepBudget = 0;
+    // Named instances the open file may still read, over all faces.
+    qint64 namedInstanceBudget = 0;
 };

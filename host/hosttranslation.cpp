@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QtEndian>
 
@@ -31,6 +32,10 @@ QByteArray emptyTranslationData(const QString& language)
 
 QString writeEmptyTranslation(const QString& dir, const QString& language)
 {
+    // The language names a file inside dir and nothing else.
+    static const QRegularExpression languageName(QStringLiteral("^[A-Za-z0-9_-]{1,32}$"));
+    if (!languageName.match(language).hasMatch())
+        return QString();
     const QByteArray data = emptyTranslationData(language);
     QDir().mkpath(dir);
     const QString path = QDir(dir).filePath(language + QStringLiteral(".qm"));

@@ -131,9 +131,13 @@ int main(int argc, char** argv)
     window.openFile(fontPath, dark ? 1 : 0, dpr);
     if (window.loadResult() != ViewCommand::LoadOk) {
         err << "glyphary_host: the viewer could not load " << fontPath << Qt::endl;
-        if (!parser.isSet(screenshotOption))
-            QMessageBox::warning(nullptr, QStringLiteral("Glyphary stand-in host"),
-                                 QStringLiteral("The viewer could not load this file:\n%1").arg(fontPath));
+        if (!parser.isSet(screenshotOption)) {
+            // The path is the user's file name: plain text, never markup.
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Glyphary stand-in host"),
+                            QStringLiteral("The viewer could not load this file:\n%1").arg(fontPath));
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        }
         return ExitLoadFailed;
     }
     window.viewer()->loadFileInfo();

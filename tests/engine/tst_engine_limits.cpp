@@ -35,6 +35,7 @@ private slots:
     void amplifiedLanguageSystems_data();
     void amplifiedLanguageSystems();
     void realCollectionUnaffected();
+    void sharedInstancesBoundedPerFile();
 };
 
 void TestEngineLimits::overlappingNameRecords()
@@ -97,6 +98,27 @@ void TestEngineLimits::realCollectionUnaffected()
         QVERIFY(!engine.inspectFace(face).features.isEmpty());
         QCOMPARE(engine.inspectFace(face).nameRecords.size(), 10);
     }
+}
+
+void TestEngineLimits::sharedInstancesBoundedPerFile()
+{
+    // Four faces point at one fvar of 30,000 instances: the first faces keep all of theirs, the file as
+    // a whole keeps a bounded number, and every face still answers.
+    const QString path = fixture("unit_instances_shared.ttc");
+    REQUIRE_FONT(path);
+    FontInspectorEngine engine;
+    QVERIFY(engine.openFile(path));
+    QCOMPARE(engine.faceCount(), 4);
+    QVERIFY(engine.inspectFace(0).namedInstances.size() >= 30000);
+    QCOMPARE(engine.inspectFace(0).axes.size(), 2);
+    qsizetype total = 0;
+    for (int face = 0; face < engine.faceCount(); ++face) {
+        total += engine.inspectFace(face).namedInstances.size();
+        QCOMPARE(engine.inspectFace(face).nameRecords.value(0).value,
+                 QStringLiteral("Glyphary Fx Unit Instances Shared"));
+        QVERIFY(engine.glyphOutline(face, 'H', {}).valid);
+    }
+    QVERIFY(total <= 65536);
 }
 
 QTEST_GUILESS_MAIN(TestEngineLimits)

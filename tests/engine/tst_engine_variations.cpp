@@ -167,6 +167,18 @@ void TestEngineVariations::matchNamedInstance_data()
                             << "  " << QString();
     QTest::newRow("missing instance") << "unit_var.ttf"
                                       << "Thin" << QString();
+    // 200 instances share a name ID with more strings than are kept; the best one is still matched.
+    QTest::newRow("crowded best name") << "unit_var_crowded.ttf"
+                                       << "Bold Crowded"
+                                       << "Bold Crowded";
+    QTest::newRow("crowded other string") << "unit_var_crowded.ttf"
+                                          << "crowd 7"
+                                          << "Bold Crowded";
+    QTest::newRow("after the crowd") << "unit_var_crowded.ttf"
+                                     << "Light"
+                                     << "Light";
+    QTest::newRow("crowded none") << "unit_var_crowded.ttf"
+                                  << "Crowd Bold" << QString();
     QTest::newRow("inter semi bold") << "inter"
                                      << "Semi Bold"
                                      << "SemiBold";

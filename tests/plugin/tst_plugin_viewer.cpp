@@ -59,6 +59,22 @@ struct Commands
     }
 };
 
+// The host's base class alone, to see what it logs for each command.
+class BareViewer : public ViewerBase
+{
+public:
+    BareViewer() : ViewerBase(nullptr) {}
+    QString name() override { return QStringLiteral("bare"); }
+    QSize getContentSize() override { return {}; }
+    void send(int command, const QVariant& data) { emit sigCommand(command, data); }
+
+protected:
+    void loadImpl(QBoxLayout*, QHBoxLayout*) override {}
+};
+
+const QRegularExpression
+    kElapsedLine(QStringLiteral("^\\[wnd\\] \\[timer\\] elapsed: \\S+\\(0x[0-9a-f]+\\) (\\d+) ms$"));
+
 } // namespace
 
 class TestPluginViewer : public QObject
@@ -70,8 +86,13 @@ private slots:
     void cleanup();
     void settingsRestoreAndSave_data();
     void settingsRestoreAndSave();
+    void userChangeWritesBack_data();
+    void userChangeWritesBack();
     void failedLoadWritesNothing();
     void logLines();
+    void elapsedLine_data();
+    void elapsedLine();
+    void elapsedFromTheEpoch();
     void commands();
     void fileInfoBeforeLoad();
     void contentSize_data();
@@ -80,6 +101,7 @@ private slots:
     void nullOptionsFailTheLoad();
     void nullLayoutUsesTheViewersOwn();
     void viewDeletedWithAForeignLayout();
+    void viewerDeletedBeforeAForeignView();
 
 private:
     TestViewer* makeViewer(const QString& path, double dpr = 1.0, int theme = 0);
@@ -226,6 +248,37 @@ void TestPluginViewer::settingsRestoreAndSave()
     }
 }
 
+void TestPluginViewer::userChangeWritesBack_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::newRow("absent") << QString();
+    QTest::newRow("0") << "font_size=0";
+    QTest::newRow("1000") << "font_size=1000";
+    QTest::newRow("text") << "font_size=abc";
+    QTest::newRow("valid") << "font_size=999";
+}
+
+// A stored size that is not used stays in the file only until the user picks a size.
+void TestPluginViewer::userChangeWritesBack()
+{
+    QFETCH(QString, ini);
+    if (!ini.isEmpty()) {
+        QFile file(iniFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n" + ini.toUtf8() + "\n");
+    }
+    TestViewer* viewer = makeViewer(kFixture);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    auto* view = viewer->findChild<FontWidget*>();
+    QVERIFY(view);
+    QSignalSpy changed(view, &FontWidget::sigFontSizeChanged);
+    view->setCurrentFontSize(24);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(view->getCurrentFontSize(), 24);
+    delete viewer;
+    QCOMPARE(QSettings(iniFile(), QSettings::IniFormat).value("font_size").toString(), QStringLiteral("24"));
+}
+
 void TestPluginViewer::failedLoadWritesNothing()
 {
     const QString notAFont = dir.filePath(QStringLiteral("notafont.ttf"));
@@ -273,6 +326,58 @@ void TestPluginViewer::logLines()
     const QStringList versionLines = capturedLog.filter(QStringLiteral("version:"));
     QCOMPARE(versionLines.size(), 1);
     QVERIFY2(version.match(versionLines.first()).hasMatch(), qPrintable(versionLines.first()));
+}
+
+void TestPluginViewer::elapsedLine_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QVariant>("data");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("loaded") << 0 << QVariant(1) << 1;
+    QTest::newRow("loaded as text") << 0 << QVariant(QStringLiteral("1")) << 1;
+    QTest::newRow("failed") << 0 << QVariant(2) << 0;
+    QTest::newRow("no data") << 0 << QVariant() << 0;
+    QTest::newRow("not a number") << 0 << QVariant(QStringLiteral("x")) << 0;
+    QTest::newRow("toast 1") << 7 << QVariant(1) << 0;
+    QTest::newRow("file info 1") << 3 << QVariant(1) << 0;
+}
+
+void TestPluginViewer::elapsedLine()
+{
+    QFETCH(int, command);
+    QFETCH(QVariant, data);
+    QFETCH(int, lines);
+    BareViewer viewer;
+    ViewerHost::setStartMark(&viewer, std::chrono::steady_clock::now());
+    capturedLog.clear();
+    qInstallMessageHandler(captureMessages);
+    // One line per emission.
+    viewer.send(command, data);
+    viewer.send(command, data);
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(capturedLog.size(), 2 * lines);
+    for (const QString& line : std::as_const(capturedLog)) {
+        const QRegularExpressionMatch match = kElapsedLine.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        QVERIFY(match.captured(1).toLongLong() < 60000);
+    }
+}
+
+void TestPluginViewer::elapsedFromTheEpoch()
+{
+    // A host that never sets the start mark gets the time since the steady clock's epoch.
+    BareViewer viewer;
+    const qint64 before = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+    capturedLog.clear();
+    qInstallMessageHandler(captureMessages);
+    viewer.send(0, QVariant(1));
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(capturedLog.size(), 1);
+    const QRegularExpressionMatch match = kElapsedLine.match(capturedLog.first());
+    QVERIFY2(match.hasMatch(), qPrintable(capturedLog.first()));
+    QVERIFY(match.captured(1).toLongLong() >= before);
 }
 
 void TestPluginViewer::commands()
@@ -427,6 +532,25 @@ void TestPluginViewer::viewDeletedWithAForeignLayout()
     QCOMPARE(commands.count(ViewCommand::FileInfo), 1);
     delete viewer;
     QVERIFY(!QFile::exists(iniFile()) || !QSettings(iniFile(), QSettings::IniFormat).contains("user_text"));
+}
+
+void TestPluginViewer::viewerDeletedBeforeAForeignView()
+{
+    auto* other = new QWidget;
+    auto* otherLayout = new QVBoxLayout(other);
+    TestViewer* viewer = makeViewer(kFixture);
+    Commands commands(viewer);
+    ViewerHost::load(viewer, otherLayout, nullptr);
+    QPointer<FontWidget> view = other->findChild<FontWidget*>();
+    QVERIFY(view);
+    delete viewer;
+    // The view lives on in the host's widget; the viewer wrote its settings on the way out.
+    QVERIFY(view);
+    QVERIFY(QSettings(iniFile(), QSettings::IniFormat).contains("font_size"));
+    // Its signals no longer reach the viewer that is gone.
+    emit view->sigToast(QStringLiteral("after the viewer"));
+    view->setCurrentFontSize(30);
+    delete other;
 }
 
 QTEST_MAIN(TestPluginViewer)
