@@ -846,6 +846,23 @@ const FontInspectionData& FontInspectorEngine::inspectFace(int index) const
     return faces[index].inspection;
 }
 
+int FontInspectorEngine::fileStyleIndex(const QString& family, const QStringList& styles) const
+{
+    for (const FaceEntry& entry : faces) {
+        const bool belongs = std::any_of(
+            entry.familyAliases.cbegin(), entry.familyAliases.cend(),
+            [&family](const QString& alias) { return alias.compare(family, Qt::CaseInsensitive) == 0; });
+        if (!belongs)
+            continue;
+        for (const QString& alias : entry.styleAliases) {
+            const int index = int(styles.indexOf(alias, 0, Qt::CaseInsensitive));
+            if (index >= 0)
+                return index;
+        }
+    }
+    return -1;
+}
+
 int FontInspectorEngine::resolveFaceIndex(const QString& family, const QString& style) const
 {
     if (faces.isEmpty())

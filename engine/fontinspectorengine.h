@@ -32,6 +32,9 @@ public:
     // Valid until the next openFile or close.
     const FontInspectionData& inspectFace(int index) const;
     int resolveFaceIndex(const QString& family, const QString& style) const;
+    // Index in styles of the style of this file's first face of family, or -1. Qt's style list of
+    // a family also holds installed fonts of that family, which must not stand in for the file.
+    int fileStyleIndex(const QString& family, const QStringList& styles) const;
 
     static QList<FontNameRecord> readNameRecords(const QString& path);
 

@@ -102,6 +102,7 @@ void FontWidget::initUI(const QStringList& families)
     fontui::configureComboBox(ui->comboBox_family);
 
     ui->comboBox_style->addItems(QFontDatabase::styles(ui->comboBox_family->currentText()));
+    selectFileStyle();
     fontui::configureComboBox(ui->comboBox_style);
 
     const QList<int> sizes = QFontDatabase::standardSizes();
@@ -158,6 +159,18 @@ void FontWidget::initUI(const QStringList& families)
     connect(ui->comboBox_sz, &QComboBox::activated, this, &FontWidget::clearViewerFocus);
 }
 
+// Qt lists the styles of installed fonts of the same family too, in its own order: start on the
+// style of the file's own face, so the header never shows another file's style as this one's.
+void FontWidget::selectFileStyle()
+{
+    QStringList styles;
+    for (int i = 0; i < ui->comboBox_style->count(); ++i)
+        styles.append(ui->comboBox_style->itemText(i));
+    const int index = engine.fileStyleIndex(ui->comboBox_family->currentText(), styles);
+    if (index >= 0)
+        ui->comboBox_style->setCurrentIndex(index);
+}
+
 void FontWidget::onNameChanged()
 {
     if (!ui)
@@ -168,6 +181,7 @@ void FontWidget::onNameChanged()
         const QSignalBlocker blocker(ui->comboBox_style);
         ui->comboBox_style->clear();
         ui->comboBox_style->addItems(styles);
+        selectFileStyle();
     }
     ui->comboBox_style->setEnabled(styles.size() > 1);
     faceIndex = engine.resolveFaceIndex(family, ui->comboBox_style->currentText());

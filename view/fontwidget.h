@@ -120,6 +120,7 @@ private:
 
     void initUI(const QStringList& families);
     void onNameChanged();
+    void selectFileStyle();
     void onStyleChanged();
     void onSizeChanged();
     void onTabChanged();

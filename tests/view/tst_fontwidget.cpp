@@ -102,6 +102,8 @@ private slots:
     void setCurrentFontSize();
     void smoothSizesBoldOnlyAfterInsert();
     void faceFollowsStyleInCollection();
+    void startsOnTheFileStyle_data();
+    void startsOnTheFileStyle();
     void clearViewerFocusOnlyInsideView();
     void previewFontPerRole_data();
     void previewFontPerRole();
@@ -608,6 +610,37 @@ void TestFontWidget::childSignalsDuringTeardownStayOutside()
     delete w;
     QVERIFY(guard.isNull());
     QCOMPARE(reached, 0);
+}
+
+void TestFontWidget::startsOnTheFileStyle_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("bold file") << QStringLiteral("fx_view_twin_bold.ttf")
+                               << QStringLiteral("fx_view_twin_regular.ttf") << QStringLiteral("Bold");
+    QTest::newRow("regular file") << QStringLiteral("fx_view_twin_regular.ttf")
+                                  << QStringLiteral("fx_view_twin_bold.ttf") << QStringLiteral("Regular");
+}
+
+// The family's other style comes from another file the font database knows; the header must
+// start on the opened file's own style, whatever order Qt lists them in.
+void TestFontWidget::startsOnTheFileStyle()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, other);
+    QFETCH(QString, style);
+    // Registered first, the other file's style leads Qt's list of the family's styles.
+    const int otherId = QFontDatabase::addApplicationFont(fixture(qPrintable(other)));
+    QVERIFY(otherId >= 0);
+    {
+        FontWidget w;
+        QVERIFY(w.init(fixture(qPrintable(file))));
+        QCOMPARE(form(w)->comboBox_style->count(), 2);
+        QCOMPARE(form(w)->comboBox_style->currentText(), style);
+        QCOMPARE(w.faceIndex, 0);
+    }
+    QFontDatabase::removeApplicationFont(otherId);
 }
 
 QTEST_MAIN(TestFontWidget)
