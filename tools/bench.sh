@@ -12,11 +12,8 @@ glyphary_run bash -c '
     top=$1 runs=$2 jobs=$3
     cd "$top"
     build=build-bench
-    mkdir -p "$build"
-    if ! cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLYPHARY_SANITIZE=OFF \
-            -DGLYPHARY_FUZZ=OFF -DGLYPHARY_BENCH=ON >"$build/configure.log" 2>&1; then
-        cat "$build/configure.log" >&2; exit 1
-    fi
+    tools/configure.sh "$build" -DCMAKE_BUILD_TYPE=Release -DGLYPHARY_SANITIZE=OFF -DGLYPHARY_FUZZ=OFF \
+        -DGLYPHARY_BENCH=ON
     cmake --build "$build" -j "$jobs" --target glyphary_bench glyphary_engine_dump >/dev/null
     "$build/bench/glyphary_bench" "$runs"
     python3 bench/processbench.py "$build/tests/crosscheck/glyphary_engine_dump" \

@@ -12,11 +12,8 @@ glyphary_run bash -c '
     top=$1 seconds=$2 jobs=$3
     cd "$top"
     build=build-fuzz
-    mkdir -p "$build"
-    if ! CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DGLYPHARY_SANITIZE=ON -DGLYPHARY_FUZZ=ON -DGLYPHARY_BENCH=OFF >"$build/configure.log" 2>&1; then
-        cat "$build/configure.log" >&2; exit 1
-    fi
+    CC=clang CXX=clang++ tools/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DGLYPHARY_SANITIZE=ON -DGLYPHARY_FUZZ=ON -DGLYPHARY_BENCH=OFF
     cmake --build "$build" -j "$jobs" --target glyphary_fixtures fuzz_engine
     corpus=$(mktemp -d /tmp/glyphary-corpus-XXXXXX)
     trap "rm -rf \"$corpus\"" EXIT

@@ -42,13 +42,11 @@ if [ -n "${DISPLAY:-}" ]; then
     fi
 fi
 
+cd "$GLYPHARY_TOP"
 glyphary_run bash -c '
     set -euo pipefail
     build=$1 san=$2 jobs=$3 font=$4; shift 4
-    if ! cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE="$san" \
-            >"$build/configure.log" 2>&1; then
-        cat "$build/configure.log" >&2; exit 1
-    fi
+    tools/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE="$san"
     cmake --build "$build" -j "$jobs" --target glyphary glyphary_host
     if [ -z "$font" ]; then
         font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf

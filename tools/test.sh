@@ -11,14 +11,11 @@ build=${GLYPHARY_BUILD:-build}
 san=${GLYPHARY_SANITIZE:-ON}
 targets=${GLYPHARY_TARGETS:-all}
 jobs=$(nproc)
+cd "$GLYPHARY_TOP"
 glyphary_run bash -c '
     set -euo pipefail
     build=$1 san=$2 jobs=$3 targets=$4; shift 4
-    mkdir -p "$build"
-    if ! cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE="$san" \
-            >"$build/configure.log" 2>&1; then
-        cat "$build/configure.log" >&2; exit 1
-    fi
+    tools/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE="$san"
     # shellcheck disable=SC2086
     cmake --build "$build" -j "$jobs" --target $targets
     cd "$build" && ctest --output-on-failure -j "$jobs" "$@"
