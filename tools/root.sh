@@ -18,7 +18,8 @@ project(probe LANGUAGES CXX)
 find_package(Qt6 6.7 REQUIRED COMPONENTS Core Gui Widgets Svg Test LinguistTools)
 find_package(Freetype 2.13 REQUIRED)
 CM
-    if cmake -S "$probe" -B "$probe/b" >/dev/null 2>&1 && python3 -c 'import fontTools' 2>/dev/null; then
+    if command -v ninja >/dev/null 2>&1 && cmake -S "$probe" -B "$probe/b" -G Ninja >/dev/null 2>&1 &&
+        python3 -c 'import fontTools' 2>/dev/null; then
         rm -rf "$probe"; return 0
     fi
     rm -rf "$probe"; return 1
