@@ -20,6 +20,8 @@ glyphary_run bash -c '
     # Seeds: the fixture fonts up to 128 KB (bigger ones only slow every execution down).
     find "$build/fixtures/fonts" "$build/fixtures/hostile" -type f -size -129k -exec cp {} "$corpus/" \;
     mkdir -p "$build/crashes"
+    # The clang runtimes symbolise crash traces with llvm-symbolizer, which Debian keeps off PATH.
+    export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-19/bin/llvm-symbolizer
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
