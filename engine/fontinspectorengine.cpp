@@ -849,10 +849,7 @@ const FontInspectionData& FontInspectorEngine::inspectFace(int index) const
 int FontInspectorEngine::fileStyleIndex(const QString& family, const QStringList& styles) const
 {
     for (const FaceEntry& entry : faces) {
-        const bool belongs = std::any_of(
-            entry.familyAliases.cbegin(), entry.familyAliases.cend(),
-            [&family](const QString& alias) { return alias.compare(family, Qt::CaseInsensitive) == 0; });
-        if (!belongs)
+        if (!entry.familyAliases.contains(family, Qt::CaseInsensitive))
             continue;
         for (const QString& alias : entry.styleAliases) {
             const int index = int(styles.indexOf(alias, 0, Qt::CaseInsensitive));
@@ -868,11 +865,7 @@ int FontInspectorEngine::resolveFaceIndex(const QString& family, const QString& 
     if (faces.isEmpty())
         return 0;
     auto belongs = [&family](const FaceEntry& entry) {
-        if (family.isEmpty())
-            return true;
-        return std::any_of(
-            entry.familyAliases.cbegin(), entry.familyAliases.cend(),
-            [&family](const QString& alias) { return alias.compare(family, Qt::CaseInsensitive) == 0; });
+        return family.isEmpty() || entry.familyAliases.contains(family, Qt::CaseInsensitive);
     };
     for (int i = 0; i < faces.size(); ++i) {
         const FaceEntry& entry = faces[i];
