@@ -418,16 +418,14 @@ void TestFontWidget::faceFollowsStyleInCollection()
         QCOMPARE(recordTexts(w.readNameRecords()), records);
     }
 
-    // Loading and a family change resolve the face of the family and its first style; which style
-    // Qt lists first is its own business. Faces: 0 One Regular, 1 Two Regular, 2 One Bold.
+    // Loading and a family change start on the style of the family's first face in the file,
+    // whatever order Qt lists the styles in. Faces: 0 One Regular, 1 Two Regular, 2 One Bold.
     FontWidget trio;
     QVERIFY(trio.init(fixture("fx_view_trio.ttc")));
     const Form t = form(trio);
-    QCOMPARE(t.comboBox_style->currentIndex(), 0);
-    const QString firstStyle = t.comboBox_style->currentText();
-    QVERIFY2(firstStyle == QLatin1String("Regular") || firstStyle == QLatin1String("Bold"),
-             qPrintable(firstStyle));
-    const int firstFace = firstStyle == QLatin1String("Bold") ? 2 : 0;
+    const QString firstStyle = QStringLiteral("Regular");
+    const int firstFace = 0;
+    QCOMPARE(t.comboBox_style->currentText(), firstStyle);
     QCOMPARE(trio.faceIndex, firstFace);
     t.comboBox_family->setCurrentText(QStringLiteral("Glyphary Fx View Trio Two"));
     QCOMPARE(trio.faceIndex, 1);
