@@ -637,6 +637,17 @@ void TestWidgetkitControls::badgeFontAndSize()
     badge.setFont(other);
     QCOMPARE(badge.font().pointSizeF(), 16.0);
     QCOMPARE(badge.maximumSize(), expected2);
+
+    // So is one that differs only in its features or weight.
+    QFont plain = badge.font();
+    plain.clearFeatures();
+    badge.setFont(plain);
+    QCOMPARE(badge.font().featureValue(tnum), 1u);
+    QFont heavy = badge.font();
+    heavy.setWeight(QFont::Bold);
+    badge.setFont(heavy);
+    QCOMPARE(badge.font().weight(), QFont::Normal);
+    QCOMPARE(badge.maximumSize(), expected2);
 }
 
 void TestWidgetkitControls::badgeFollowsOwnerFont()

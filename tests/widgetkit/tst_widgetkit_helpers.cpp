@@ -80,6 +80,7 @@ private slots:
     void fitComboBoxToContents();
     void makeIconButton();
 
+    void svgIconColour_data();
     void svgIconColour();
     void svgIconSizeAndRatio_data();
     void svgIconSizeAndRatio();
@@ -219,21 +220,26 @@ void TestWidgetkitHelpers::accentColor()
 
 void TestWidgetkitHelpers::mutedTextColor_data()
 {
+    QTest::addColumn<int>("windowLightness");
     QTest::addColumn<QColor>("mid");
     QTest::addColumn<bool>("usesMid");
-    // Window lightness is 200 in every row.
-    QTest::newRow("difference 60") << QColor::fromHsl(0, 0, 140) << true;
-    QTest::newRow("difference 59") << QColor::fromHsl(0, 0, 141) << false;
-    QTest::newRow("lighter by 60") << QColor::fromHsl(0, 0, 260 - 5) << false;
-    QTest::newRow("darker by 120") << QColor::fromHsl(120, 100, 80) << true;
-    QTest::newRow("invalid mid") << QColor() << false;
+    QTest::newRow("difference 60") << 200 << QColor::fromHsl(0, 0, 140) << true;
+    QTest::newRow("difference 59") << 200 << QColor::fromHsl(0, 0, 141) << false;
+    QTest::newRow("lighter by 55") << 200 << QColor::fromHsl(0, 0, 255) << false;
+    QTest::newRow("darker by 120") << 200 << QColor::fromHsl(120, 100, 80) << true;
+    QTest::newRow("invalid mid") << 200 << QColor() << false;
+    // A dark window: Mid is lighter, and the difference counts either way.
+    QTest::newRow("lighter by 60") << 40 << QColor::fromHsl(0, 0, 100) << true;
+    QTest::newRow("lighter by 59") << 40 << QColor::fromHsl(0, 0, 99) << false;
+    QTest::newRow("same lightness") << 40 << QColor::fromHsl(200, 120, 40) << false;
 }
 
 void TestWidgetkitHelpers::mutedTextColor()
 {
+    QFETCH(int, windowLightness);
     QFETCH(QColor, mid);
     QFETCH(bool, usesMid);
-    const QColor window = QColor::fromHsl(0, 0, 200);
+    const QColor window = QColor::fromHsl(0, 0, windowLightness);
     const QColor windowText(0x20, 0x30, 0x40);
     const QPalette palette =
         paletteWith({{QPalette::Window, window}, {QPalette::WindowText, windowText}, {QPalette::Mid, mid}});
@@ -241,10 +247,11 @@ void TestWidgetkitHelpers::mutedTextColor()
     QCOMPARE(fontui::mutedTextColor(palette), expected);
     if (!usesMid) {
         // 42 % of the way from WindowText to Window.
-        QVERIFY(kittest::near(expected,
-                              QColor(qRound(0x20 + (200 - 0x20) * 0.42), qRound(0x30 + (200 - 0x30) * 0.42),
-                                     qRound(0x40 + (200 - 0x40) * 0.42)),
-                              1));
+        const auto towardsWindow = [&](int from) {
+            return qRound(from + (windowLightness - from) * 0.42);
+        };
+        const QColor blend(towardsWindow(0x20), towardsWindow(0x30), towardsWindow(0x40));
+        QVERIFY2(kittest::near(expected, blend, 1), qPrintable(kittest::describe(expected)));
     }
 }
 
@@ -480,6 +487,15 @@ void TestWidgetkitHelpers::fitComboBoxToContents()
     QCoreApplication::processEvents();
     QCOMPARE(layoutRequests, 1);
     host.removeEventFilter(&counter);
+
+    // The combo box's own font measures, not the application's.
+    QFont big = combo->font();
+    big.setPointSizeF(big.pointSizeF() * 3);
+    combo->setFont(big);
+    const int bigAdvance = QFontMetrics(big).horizontalAdvance(longText);
+    QVERIFY(bigAdvance > metrics.horizontalAdvance(longText) * 2);
+    fontui::fitComboBoxToContents(combo, 1.0);
+    QCOMPARE(combo->minimumWidth(), bigAdvance + 44);
 }
 
 void TestWidgetkitHelpers::makeIconButton()
@@ -495,10 +511,21 @@ void TestWidgetkitHelpers::makeIconButton()
     QVERIFY(button->icon().isNull());
 }
 
+void TestWidgetkitHelpers::svgIconColour_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("stroke");
+    // The colour's alpha is not carried: strokes are opaque.
+    QTest::newRow("red, alpha dropped") << QColor(255, 0, 0, 40) << QColor(255, 0, 0);
+    // Rows run one after another on the same text: nothing of an earlier colour may stay.
+    QTest::newRow("blue") << QColor(0, 0, 255) << QColor(0, 0, 255);
+    QTest::newRow("mixed channels") << QColor(0x40, 0x80, 0xc0, 255) << QColor(0x40, 0x80, 0xc0);
+}
+
 void TestWidgetkitHelpers::svgIconColour()
 {
-    // The colour's alpha is not carried: strokes are opaque.
-    const QColor colour(255, 0, 0, 40);
+    QFETCH(QColor, colour);
+    QFETCH(QColor, stroke);
     const QIcon icon = fontui::svgIcon(fontui::kCopyIconSvg, colour, 24, 1.0);
     QVERIFY(!icon.isNull());
     const QImage image = iconPixmap(icon).toImage();
@@ -511,7 +538,7 @@ void TestWidgetkitHelpers::svgIconColour()
                 continue;
             }
             // Every drawn pixel is the given colour, at some coverage.
-            QVERIFY2(kittest::near(c, kittest::withAlpha(QColor(255, 0, 0), c.alpha()), 3),
+            QVERIFY2(kittest::near(c, kittest::withAlpha(stroke, c.alpha()), 3),
                      qPrintable(kittest::describe(c)));
             opaque += c.alpha() == 255 ? 1 : 0;
         }
