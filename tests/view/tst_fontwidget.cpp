@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -111,6 +112,10 @@ private slots:
     void secondInitRefused();
     void familyWithCommaRendersThatFamily();
     void childSignalsDuringTeardownStayOutside();
+    void debugLinesOnConstructionAndDestruction();
+    void updateDprStoresClampedRatio_data();
+    void updateDprStoresClampedRatio();
+    void loadAndTabChangeClearViewerFocus();
 };
 
 void TestFontWidget::formBeforeInit()
@@ -488,6 +493,7 @@ void TestFontWidget::previewFontPerRole_data()
     QTest::addColumn<AxisMap>("axes");
     QTest::addColumn<bool>("databaseWeight");
     QTest::addColumn<bool>("databaseItalic");
+    QTest::addColumn<bool>("engineClosed");
 
     const QList<std::pair<const char*, int>> roles{{"text", FontWidget::TextTabRole},
                                                    {"waterfall", FontWidget::WaterfallRole},
@@ -495,12 +501,21 @@ void TestFontWidget::previewFontPerRole_data()
                                                    {"glyph", FontWidget::GlyphRole}};
     for (const auto& [role, value] : roles) {
         QTest::addRow("static %s", role)
-            << fixture("fx_view_static.ttf") << value << AxisMap{} << true << true;
+            << fixture("fx_view_static.ttf") << value << AxisMap{} << true << true << false;
         // Every axis is set, at its default without a bar; wght and slnt replace weight and italic.
-        QTest::addRow("wght+slnt %s", role) << fixture("fx_view_wght_slnt.ttf") << value
-                                            << AxisMap{{"wght", 400.0f}, {"slnt", 0.0f}} << false << false;
+        QTest::addRow("wght+slnt %s", role)
+            << fixture("fx_view_wght_slnt.ttf") << value << AxisMap{{"wght", 400.0f}, {"slnt", 0.0f}} << false
+            << false << false;
         QTest::addRow("wdth %s", role)
-            << fixture("fx_view_wdth.ttf") << value << AxisMap{{"wdth", 100.0f}} << true << true;
+            << fixture("fx_view_wdth.ttf") << value << AxisMap{{"wdth", 100.0f}} << true << true << false;
+        // Each axis replaces only its own database value.
+        QTest::addRow("wght %s", role)
+            << fixture("fx_view_wght.ttf") << value << AxisMap{{"wght", 400.0f}} << false << true << false;
+        QTest::addRow("ital %s", role)
+            << fixture("fx_view_ital.ttf") << value << AxisMap{{"ital", 0.0f}} << true << false << false;
+        // An engine without faces reports no axes: the static path, although Qt knows the axes.
+        QTest::addRow("wght+slnt no engine %s", role)
+            << fixture("fx_view_wght_slnt.ttf") << value << AxisMap{} << true << true << true;
     }
 }
 
@@ -511,9 +526,12 @@ void TestFontWidget::previewFontPerRole()
     QFETCH(AxisMap, axes);
     QFETCH(bool, databaseWeight);
     QFETCH(bool, databaseItalic);
+    QFETCH(bool, engineClosed);
 
     FontWidget w;
     QVERIFY(w.init(file));
+    if (engineClosed)
+        w.engine.close();
     const QString family = form(w)->comboBox_family->currentText();
     const QString style = form(w)->comboBox_style->currentText();
 
@@ -639,6 +657,73 @@ void TestFontWidget::startsOnTheFileStyle()
         QCOMPARE(w.faceIndex, 0);
     }
     QFontDatabase::removeApplicationFont(otherId);
+}
+
+void TestFontWidget::debugLinesOnConstructionAndDestruction()
+{
+    const QString widget = QStringLiteral("FontWidget\\(0x[0-9a-f]+, name=\"FontWidget\"\\)");
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[Glyphary\\] ") + widget + '$'));
+    auto* w = new FontWidget;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[Glyphary\\] ~ ") + widget + '$'));
+    delete w;
+}
+
+void TestFontWidget::updateDprStoresClampedRatio_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("1.5") << 1.5 << 1.5;
+    QTest::newRow("3") << 3.0 << 3.0;
+    QTest::newRow("0") << 0.0 << 1.0;
+    QTest::newRow("-2") << -2.0 << 1.0;
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 1.0;
+    QTest::newRow("+inf") << std::numeric_limits<double>::infinity() << 1.0;
+    QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << 1.0;
+}
+
+void TestFontWidget::updateDprStoresClampedRatio()
+{
+    QFETCH(double, ratio);
+    QFETCH(double, stored);
+    FontWidget w;
+    QVERIFY(w.init(fixture("fx_view_static.ttf")));
+    w.updateTheme(2);
+    w.updateDPR(ratio);
+    QCOMPARE(w.dpr, stored);
+    // The stored theme is applied again, not replaced.
+    QCOMPARE(w.theme, 2);
+}
+
+void TestFontWidget::loadAndTabChangeClearViewerFocus()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* view = new FontWidget(&window);
+    auto* inside = new QLineEdit(view);
+    auto* outside = new QLineEdit(&window);
+    layout->addWidget(view);
+    layout->addWidget(outside);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    inside->setFocus();
+    QCOMPARE(QApplication::focusWidget(), inside);
+    QVERIFY(view->init(fixture("fx_view_static.ttf")));
+    QVERIFY(!inside->hasFocus());
+
+    QTabWidget* tabs = form(*view)->tabWidget;
+    tabs->addTab(new QWidget, QStringLiteral("one"));
+    tabs->addTab(new QWidget, QStringLiteral("two"));
+    inside->setFocus();
+    QCOMPARE(QApplication::focusWidget(), inside);
+    tabs->setCurrentIndex(1);
+    QVERIFY(!inside->hasFocus());
+
+    // Focus outside the view survives a tab change.
+    outside->setFocus();
+    tabs->setCurrentIndex(0);
+    QCOMPARE(QApplication::focusWidget(), outside);
 }
 
 QTEST_MAIN(TestFontWidget)
