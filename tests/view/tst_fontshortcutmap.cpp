@@ -230,6 +230,21 @@ void TestFontShortcutMap::missingGroupWritesDefaults()
         const auto a = static_cast<FontShortcutAction>(i);
         QCOMPARE(map.sequence(a), FontShortcutMap::defaultSequence(a));
     }
+
+    // A second viewer on the same file finds the group complete and writes nothing.
+    const QByteArray written = readFile(path);
+    FontShortcutMap second;
+    {
+        DebugCapture again;
+        QSettings settings(path, QSettings::IniFormat);
+        second.load(settings);
+    }
+    QCOMPARE(g_debugLines, QStringList());
+    QCOMPARE(readFile(path), written);
+    for (int i = 0; i < FontShortcutMap::ActionCount; ++i) {
+        const auto a = static_cast<FontShortcutAction>(i);
+        QCOMPARE(second.sequence(a), FontShortcutMap::defaultSequence(a));
+    }
 }
 
 void TestFontShortcutMap::load_data()
@@ -308,6 +323,8 @@ void TestFontShortcutMap::load()
     }
     QCOMPARE(g_debugLines, debugLines);
     QCOMPARE(map.sequence(action).toString(QKeySequence::PortableText), expected);
+    QCOMPARE(map.text(action),
+             QKeySequence(expected, QKeySequence::PortableText).toString(QKeySequence::NativeText));
     if (fileUnchanged)
         QCOMPARE(readFile(path), ini);
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -107,6 +108,7 @@ private slots:
     void setAxisValue();
     void resetButtonRestoresResetValue();
     void rebuildKeepsOrBoundsValues();
+    void oldRowsAreInertUntilDeleted();
     void faceWithoutAxesHidesBar();
     void syncForStyle_data();
     void syncForStyle();
@@ -435,6 +437,45 @@ void TestVariableAxesBar::rebuildKeepsOrBoundsValues()
     QCOMPARE(bar.axisValues().value("wght"), 400.0f);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(gridOf(bar)->parentWidget()->findChildren<QSlider*>().size(), 5);
+}
+
+void TestVariableAxesBar::oldRowsAreInertUntilDeleted()
+{
+    QWidget barParent;
+    VariableAxesBar bar(&barParent);
+    bar.rebuild(var, 0, kVarFamily, true);
+    const Row old = rowAt(bar, 0);
+    const QPointer<QSlider> oldSlider = old.slider;
+    const QPointer<QPushButton> oldReset = old.reset;
+
+    bar.rebuild(var, 0, kVarFamily, true);
+    bar.setAxisValue("wght", 700.0f);
+    const QHash<QByteArray, float> before = bar.axisValues();
+    const Row current = rowAt(bar, 0);
+    QVERIFY(current.slider != oldSlider);
+
+    // Until the event loop deletes them, the old widgets must not reach the new rows.
+    QVERIFY(oldSlider && oldReset);
+    QVERIFY(oldSlider->isHidden());
+    QSignalSpy changed(&bar, &VariableAxesBar::sigAxesChanged);
+    QSignalSpy clearFocus(&bar, &VariableAxesBar::sigInteractionClearFocus);
+    oldSlider->setValue(10);
+    emit oldSlider->sliderPressed();
+    oldReset->setEnabled(true);
+    oldReset->click();
+    QCOMPARE(clearFocus.count(), 0);
+    QCOMPARE(bar.axisValues(), before);
+    QCOMPARE(current.slider->value(), 600);
+    QCOMPARE(current.value->text(), QStringLiteral("700"));
+
+    // The bar no longer filters the old slider.
+    QWheelEvent wheel = makeWheel(oldSlider);
+    QVERIFY(!static_cast<QObject&>(bar).eventFilter(oldSlider, &wheel));
+
+    QTest::qWait(40); // also runs the deferred deletes
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(!oldSlider);
+    QVERIFY(!oldReset);
 }
 
 void TestVariableAxesBar::faceWithoutAxesHidesBar()
