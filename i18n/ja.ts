@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Inspect →</source>
-        <translation>詳しく調べる →</translation>
+        <translation>詳細を表示 →</translation>
     </message>
     <message>
         <source>Actions ▾</source>

@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Advance</source>
-        <translation>Fremrykk</translation>
+        <translation>Tegnbredde</translation>
     </message>
     <message>
         <source>Bearings</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>Advance Width — Origin and horizontal advance to the next glyph</source>
-        <translation>Fremrykksbredde — Origo og vannrett fremrykk til neste glyf</translation>
+        <translation>Tegnbredde — Origo og vannrett forflytning til neste glyf</translation>
     </message>
     <message>
         <source>Side Bearings (LSB / RSB) — Space between glyph edges and advance box</source>
-        <translation>Sideavstand (LSB / RSB) — Avstand mellom glyfens kanter og fremrykksboksen</translation>
+        <translation>Sideavstand (LSB / RSB) — Avstand mellom glyfens kanter og tegnbreddens grenser</translation>
     </message>
     <message>
         <source>Bounding Box — Tight rectangle enclosing the drawn glyph outline</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Advance Width:</source>
-        <translation>Fremrykksbredde:</translation>
+        <translation>Tegnbredde:</translation>
     </message>
     <message>
         <source>Bounding Box:</source>

@@ -154,11 +154,11 @@
     </message>
     <message>
         <source>Ascent</source>
-        <translation>Górna linia</translation>
+        <translation>Wydłużenie górne</translation>
     </message>
     <message>
         <source>Descent</source>
-        <translation>Dolna linia</translation>
+        <translation>Wydłużenie dolne</translation>
     </message>
     <message>
         <source>Cap</source>

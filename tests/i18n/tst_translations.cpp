@@ -1,7 +1,8 @@
 // The 17 embedded translations: every interface text translated with its placeholders and the
 // fixed terms kept, identical texts only where a language lists them, the .ts sources free of
-// unfinished or stray messages, values in right-to-left sentences kept in order, and the .qm
-// files stored uncompressed (the translator reads them in place from the plugin binary).
+// unfinished or stray messages, values in right-to-left sentences kept in order, the guide
+// switches named as their tooltips name them, and the .qm files stored uncompressed (the
+// translator reads them in place from the plugin binary).
 
 #include <QDir>
 #include <QFile>
@@ -154,6 +155,29 @@ const SourceText kSourceTexts[] = {
 const char* const kLanguages[] = {"ar", "de",    "es", "fr", "id", "it", "ja",    "ko",   "no",
                                   "pl", "pt_BR", "ru", "sv", "uk", "vi", "zh_CN", "zh_TW"};
 
+// The inspector's guide switches: caption and the tooltips the panel gives that switch.
+struct GuideTexts
+{
+    const char* label;
+    const char* tooltip;
+};
+
+const GuideTexts kGuideSwitches[] = {
+    {"Baseline", "Baseline (y = 0) — Horizontal reference line glyphs sit on"},
+    {"Ascent", "Ascent — Maximum height above baseline for font glyphs"},
+    {"Descent", "Descent — Maximum depth below baseline for descenders"},
+    {"Cap", "Cap Height — Height of flat uppercase letters above baseline"},
+    {"x-Height", "x-Height — Height of lowercase letters (such as 'x')"},
+    {"Underline", "Underline — Text underline position and thickness"},
+    {"Underline", "Underline (pos %1 / thick %2 FUnits) — Text underline position and thickness"},
+    {"Strike", "Strikeout — Strikethrough position and thickness"},
+    {"Strike", "Strikeout (pos %1 / size %2 FUnits) — Strikethrough position and thickness"},
+    {"Advance", "Advance Width — Origin and horizontal advance to the next glyph"},
+    {"Bearings", "Side Bearings (LSB / RSB) — Space between glyph edges and advance box"},
+    {"BBox", "Bounding Box — Tight rectangle enclosing the drawn glyph outline"},
+    {"Center", "Center Axis — Vertical midpoint of the preview canvas"},
+};
+
 // Texts that must survive translation unchanged wherever the source has them: layout marks and
 // names that are never translated.
 const char* const kKeptTokens[] = {"→",    "▾",      "·",   "OpenType", "Unicode", "U+",
@@ -275,6 +299,10 @@ private slots:
     void tsSources();
     void rightToLeftValues_data();
     void rightToLeftValues();
+    void guideSwitchNames_data();
+    void guideSwitchNames();
+    void toggleAllTexts_data();
+    void toggleAllTexts();
 };
 
 void TestTranslations::initTestCase()
@@ -497,6 +525,64 @@ void TestTranslations::rightToLeftValues()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(failureReport(lang, problems)));
+}
+
+void TestTranslations::guideSwitchNames_data()
+{
+    translations_data();
+}
+
+// Where English opens a switch's tooltip with the switch's own caption as the term explained,
+// the translation must too: a pill reading one term over a tooltip explaining another looks like two guides.
+void TestTranslations::guideSwitchNames()
+{
+    QFETCH(QString, lang);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/%1.qm").arg(lang)));
+
+    const QSet<QString> keys = allKeys();
+    const QString context = QStringLiteral("GlyphInspectorWidget");
+    QStringList problems;
+    int compared = 0;
+    for (const GuideTexts& g : kGuideSwitches) {
+        const QString label = QString::fromUtf8(g.label);
+        const QString tooltip = QString::fromUtf8(g.tooltip);
+        QVERIFY2(keys.contains(keyOf(context, label)) && keys.contains(keyOf(context, tooltip)),
+                 qPrintable(QStringLiteral("guide table names no source text: %1 / %2").arg(label, tooltip)));
+        // "Cap" over "Cap Height — ..." is a short form, not the same caption.
+        if (!tooltip.startsWith(label + QStringLiteral(" — ")) &&
+            !tooltip.startsWith(label + QStringLiteral(" (")))
+            continue;
+        ++compared;
+        const QString shownLabel = translator.translate("GlyphInspectorWidget", g.label);
+        const QString shownTooltip = translator.translate("GlyphInspectorWidget", g.tooltip);
+        if (!shownTooltip.startsWith(shownLabel))
+            problems << QStringLiteral("\"%1\" is \"%2\" but its tooltip reads \"%3\"")
+                            .arg(label, shownLabel, shownTooltip);
+    }
+    QCOMPARE(compared, 6);
+    QVERIFY2(problems.isEmpty(), qPrintable(failureReport(lang, problems)));
+}
+
+void TestTranslations::toggleAllTexts_data()
+{
+    translations_data();
+}
+
+// The toggle button sizes itself by its own context's texts while the panel sets the texts of
+// the inspector's context on it; any difference clips the caption or leaves a gap.
+void TestTranslations::toggleAllTexts()
+{
+    QFETCH(QString, lang);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/%1.qm").arg(lang)));
+
+    for (const char* source : {"Show All", "Hide All"}) {
+        const QString own = translator.translate("ToggleAllGuidesButton", source);
+        const QString shown = translator.translate("GlyphInspectorWidget", source);
+        QVERIFY2(!own.isEmpty(), source);
+        QCOMPARE(shown, own);
+    }
 }
 
 QTEST_MAIN(TestTranslations)
