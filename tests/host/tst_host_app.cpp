@@ -17,6 +17,8 @@ private slots:
     void screenshot();
     void notAFontFails();
     void noPluginFails();
+    void controlCharactersEscaped();
+    void longPluginPath();
 
 private:
     int runHost(const QStringList& arguments, QByteArray* out);
@@ -124,6 +126,45 @@ void TestHostApp::noPluginFails()
         runHost({"--plugin-dir", pluginDir, "--screenshot", dir.filePath("woff.png"), other}, &out);
     QVERIFY(code > 0);
     QVERIFY(!out.contains("command 0"));
+}
+
+void TestHostApp::controlCharactersEscaped()
+{
+    // Name records with escape sequences and line breaks: every record stays on its own line and
+    // no control character reaches the terminal.
+    QByteArray out;
+    const int code =
+        runHost({"--plugin-dir", pluginDir, "--screenshot", dir.filePath("controls.png"),
+                 QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/GlypharyFxPluginControls-Regular.ttf")},
+                &out);
+    QCOMPARE(code, 0);
+    QVERIFY2(out.contains("command 3 "), out.constData());
+    QVERIFY2(out.contains("  Copyright: Copyright \\x1b]0;title from a font\\x07 \\x1b[31mred\\x1b[0m "
+                          "\\x9b2J tab\\x09here\n"),
+             out.constData());
+    QVERIFY2(out.contains("  Version: Version 1.000\\nINJECTED line\\rback\n"), out.constData());
+    for (const char c : out)
+        QVERIFY2(uchar(c) >= 0x20 || c == '\n', qPrintable(QString::number(uchar(c), 16)));
+    QVERIFY(!out.contains("\xc2\x9b"));
+    QVERIFY(!out.contains("\nINJECTED"));
+}
+
+void TestHostApp::longPluginPath()
+{
+    // A plugin folder far beyond the 260 characters of a short Windows path: the settings file
+    // still goes beside the plugin.
+    QString longDir = dir.path();
+    while (longDir.size() < 300)
+        longDir += QStringLiteral("/a-rather-long-folder-name-for-the-plugin");
+    QVERIFY(QDir().mkpath(longDir));
+    QVERIFY(QFile::copy(QStringLiteral(GLYPHARY_PLUGIN_MODULE), longDir + QStringLiteral("/libglyphary.so")));
+    QByteArray out;
+    const int code = runHost({"--plugin-dir", longDir, "--screenshot", dir.filePath("long.png"),
+                              QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/GlypharyFxPlugin-Regular.ttf")},
+                             &out);
+    QCOMPARE(code, 0);
+    QVERIFY2(out.contains("command 0 1\n"), out.constData());
+    QVERIFY(QFile::exists(longDir + QStringLiteral("/glyphary.ini")));
 }
 
 QTEST_GUILESS_MAIN(TestHostApp)

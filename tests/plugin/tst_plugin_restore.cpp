@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <limits>
+
 // The viewer's restore and write-back against a recording stand-in of the main view, so every
 // value the viewer hands over and every value it writes can be seen, whatever the real view's pages
 // already keep.
@@ -94,7 +96,10 @@ void FontWidget::updateTheme(int theme)
     record(QStringLiteral("updateTheme %1").arg(theme));
 }
 
-void FontWidget::copy() {}
+void FontWidget::copy()
+{
+    record(QStringLiteral("copy"));
+}
 
 void FontWidget::setCollapsed(bool c)
 {
@@ -232,6 +237,8 @@ private slots:
     void writeBack();
     void userChangesWriteBack();
     void failedInitReadsNothing();
+    void hostCallsForwarded_data();
+    void hostCallsForwarded();
 
 private:
     RestoreViewer* load(const QByteArray& ini, double dpr = 1.0, int theme = 0);
@@ -433,6 +440,47 @@ void TestPluginRestore::failedInitReadsNothing()
     QFile file(iniFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("[General]\nfont_size=20\n"));
+}
+
+void TestPluginRestore::hostCallsForwarded_data()
+{
+    QTest::addColumn<QString>("hostCall");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("viewCall");
+    QTest::newRow("copy") << "copy" << 0.0 << "copy";
+    QTest::newRow("ratio 1.5") << "dpr" << 1.5 << "updateDPR 1.5";
+    QTest::newRow("ratio 3") << "dpr" << 3.0 << "updateDPR 3";
+    QTest::newRow("ratio nan") << "dpr" << std::numeric_limits<double>::quiet_NaN() << "updateDPR 1";
+    QTest::newRow("ratio -inf") << "dpr" << -std::numeric_limits<double>::infinity() << "updateDPR 1";
+    QTest::newRow("dark") << "theme" << 1.0 << "updateTheme 1";
+    QTest::newRow("light") << "theme" << 0.0 << "updateTheme 0";
+}
+
+// After the load, the host's copy, ratio and theme calls reach the view, each once.
+void TestPluginRestore::hostCallsForwarded()
+{
+    QFETCH(QString, hostCall);
+    QFETCH(double, value);
+    QFETCH(QString, viewCall);
+    RestoreViewer* viewer = load(QByteArray());
+    QVERIFY(viewer);
+    state.calls.clear();
+    if (hostCall == QLatin1String("copy"))
+        viewer->onCopyTriggered();
+    else if (hostCall == QLatin1String("dpr"))
+        viewer->updateDPR(value);
+    else
+        viewer->updateTheme(int(value));
+    QCOMPARE(state.calls, QStringList{viewCall});
+    delete viewer;
+
+    // Before any load there is no view to forward to.
+    RestoreViewer empty(iniFile());
+    state.calls.clear();
+    empty.onCopyTriggered();
+    empty.updateDPR(2.0);
+    empty.updateTheme(1);
+    QVERIFY(state.calls.isEmpty());
 }
 
 QTEST_MAIN(TestPluginRestore)
