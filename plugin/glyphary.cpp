@@ -22,20 +22,20 @@ namespace {
 
 const char* const kVersion = "1.5.1";
 
-const QString kFontSizeKey = QStringLiteral("font_size");
-const QString kCollapsedKey = QStringLiteral("collapsed");
-const QString kLineHeightKey = QStringLiteral("line_height");
-const QString kLetterSpacingKey = QStringLiteral("letter_spacing");
-const QString kUserTextKey = QStringLiteral("user_text");
-const QString kWaterfallEnabledKey = QStringLiteral("waterfall_enabled");
-const QString kInvertPreviewKey = QStringLiteral("invert_preview");
-const QString kShowOutlinePointsKey = QStringLiteral("show_outline_points");
-const QString kCharCellSizeKey = QStringLiteral("char_cell_size");
-const QString kHiddenGuidesKey = QStringLiteral("hidden_guides");
+constexpr QLatin1StringView kFontSizeKey{"font_size"};
+constexpr QLatin1StringView kCollapsedKey{"collapsed"};
+constexpr QLatin1StringView kLineHeightKey{"line_height"};
+constexpr QLatin1StringView kLetterSpacingKey{"letter_spacing"};
+constexpr QLatin1StringView kUserTextKey{"user_text"};
+constexpr QLatin1StringView kWaterfallEnabledKey{"waterfall_enabled"};
+constexpr QLatin1StringView kInvertPreviewKey{"invert_preview"};
+constexpr QLatin1StringView kShowOutlinePointsKey{"show_outline_points"};
+constexpr QLatin1StringView kCharCellSizeKey{"char_cell_size"};
+constexpr QLatin1StringView kHiddenGuidesKey{"hidden_guides"};
 
 // A stored value that is no number or out of range is not used, and not overwritten on exit
 // unless the user changes the setting (mayWriteBack false).
-int readBoundedInt(QSettings& settings, const QString& key, int defaultValue, int minimum, int maximum,
+int readBoundedInt(QSettings& settings, QAnyStringView key, int defaultValue, int minimum, int maximum,
                    bool& mayWriteBack)
 {
     if (!settings.contains(key)) {
@@ -48,7 +48,7 @@ int readBoundedInt(QSettings& settings, const QString& key, int defaultValue, in
     return mayWriteBack ? v : defaultValue;
 }
 
-double readFiniteDouble(QSettings& settings, const QString& key, double defaultValue)
+double readFiniteDouble(QSettings& settings, QAnyStringView key, double defaultValue)
 {
     bool ok = false;
     const double v = settings.value(key, defaultValue).toDouble(&ok);
@@ -56,7 +56,7 @@ double readFiniteDouble(QSettings& settings, const QString& key, double defaultV
 }
 
 // An unquoted comma in a hand-edited file makes QSettings read a list; keep the text.
-QString readText(QSettings& settings, const QString& key)
+QString readText(QSettings& settings, QAnyStringView key)
 {
     const QVariant value = settings.value(key);
     if (value.metaType().id() == QMetaType::QStringList)
