@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include FT_MODULE_H
 #include FT_MULTIPLE_MASTERS_H
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_TABLES_H
@@ -36,8 +39,55 @@ constexpr qint64 kLayoutStepsBase = 4 * 1024 * 1024;
 // and the engine keeps a record of each, per face. Far above any real collection.
 constexpr qint64 kNamedInstancesPerFile = 1 << 16;
 
+// FreeType copies some tables for each face it opens (cvt, name records, ...), and every face of a
+// collection may point at the same large one: a 1 MB file of 512 such faces took a gigabyte. Once
+// FreeType holds this much plus twice the file's size, further faces of the file are not opened.
+// Real collections stay far below (Noto Sans CJK: 10 MB for its 10 faces).
+constexpr qint64 kFreeTypeBytesBase = 32 * 1024 * 1024;
+
 constexpr int kMaxFaces = 512;
 constexpr qint64 kMaxFileSize = 2147483647;
+
+// FreeType's allocator, counting the bytes it holds in the qint64 that memory->user points to.
+// A header in front of each block keeps its size, since FreeType frees without giving one.
+constexpr size_t kBlockHeader = alignof(std::max_align_t);
+
+void* countedAlloc(FT_Memory memory, long size)
+{
+    if (size <= 0)
+        return nullptr;
+    void* raw = std::malloc(size_t(size) + kBlockHeader);
+    if (!raw)
+        return nullptr;
+    *static_cast<size_t*>(raw) = size_t(size);
+    *static_cast<qint64*>(memory->user) += size;
+    return static_cast<char*>(raw) + kBlockHeader;
+}
+
+void countedFree(FT_Memory memory, void* block)
+{
+    if (!block)
+        return;
+    char* raw = static_cast<char*>(block) - kBlockHeader;
+    *static_cast<qint64*>(memory->user) -= qint64(*reinterpret_cast<size_t*>(raw));
+    std::free(raw);
+}
+
+void* countedRealloc(FT_Memory memory, long, long newSize, void* block)
+{
+    if (!block)
+        return countedAlloc(memory, newSize);
+    if (newSize <= 0)
+        return nullptr;
+    char* raw = static_cast<char*>(block) - kBlockHeader;
+    const qint64 oldSize = qint64(*reinterpret_cast<size_t*>(raw));
+    void* moved = std::realloc(raw, size_t(newSize) + kBlockHeader);
+    if (!moved)
+        return nullptr;
+    *static_cast<size_t*>(moved) = size_t(newSize);
+    *static_cast<qint64*>(memory->user) += newSize - oldSize;
+    return static_cast<char*>(moved) + kBlockHeader;
+}
 
 using BestNameMap = QHash<int, QString>;
 using AllNameMap = QHash<int, QList<QString>>;
@@ -597,23 +647,38 @@ void visitLangSys(LayoutTable& table, int offset, LangSysEntry& entry, qint64& b
     }
 }
 
-void scanLayoutTable(FT_Face face, FT_ULong tableTag, bool isGsub, FeatureScanState& state)
+// What one scan of a layout table found, in a form later faces can replay: the features met in
+// output order with the name ID of their UI name (-1 for none), the languages it added, and what it
+// spent of the file's budget. The table's bytes alone decide all of it.
+struct LayoutScanRecord
 {
-    if (state.fileBudget <= 0)
-        return;
-    FT_ULong length = 0;
-    if (FT_Load_Sfnt_Table(face, tableTag, 0, nullptr, &length) != 0 || length < 10 || length > 0x2000000)
-        return;
-    LayoutTable table;
-    table.isGsub = isGsub;
-    table.length = int(length);
-    table.bytes = QByteArray(qsizetype(length), '\0');
-    // Copying the table is work too; a collection may point every face at the same large table.
-    state.fileBudget -= qint64(length / 8) + 1;
-    if (FT_Load_Sfnt_Table(face, tableTag, 0, reinterpret_cast<FT_Byte*>(table.bytes.data()), &length) != 0)
-        return;
-    const QByteArray& bytes = table.bytes;
+    QList<std::pair<QByteArray, int>> features;
+    QList<QString> languages;
+    qint64 cost = 0;
+};
 
+// The last table of one tag scanned in full while a file opens. The faces of a collection often
+// point at one GSUB and one GPOS; a face whose table has the same bytes replays the record instead
+// of walking the table again.
+struct LayoutScanSlot
+{
+    QByteArray bytes;
+    LayoutScanRecord record;
+    bool valid = false;
+};
+
+void mergeFeature(FeatureScanState& state, const QByteArray& tag, const QString& uiName)
+{
+    auto it = state.features.find(tag);
+    if (it == state.features.end())
+        state.features.insert(tag, uiName);
+    else if (it->isEmpty() && !uiName.isEmpty())
+        *it = uiName;
+}
+
+void scanLayoutBytes(LayoutTable& table, FeatureScanState& state, LayoutScanRecord& record)
+{
+    const QByteArray& bytes = table.bytes;
     int major = 0;
     int minor = 0;
     int scriptList = 0;
@@ -663,10 +728,10 @@ void scanLayoutTable(FT_Face face, FT_ULong tableTag, bool isGsub, FeatureScanSt
             }
             const int usableLangSys = std::min(langSysCount, std::max(0, (table.length - (script + 4)) / 6));
             for (int k = 0; k < usableLangSys && scriptBudget > 0 && state.fileBudget > 0; ++k) {
-                const int record = script + 4 + 6 * k;
+                const int langSysRecord = script + 4 + 6 * k;
                 quint32 tag = 0;
                 int langOffset = 0;
-                if (readTag(bytes, record, tag) && readU16BE(bytes, record + 4, langOffset) &&
+                if (readTag(bytes, langSysRecord, tag) && readU16BE(bytes, langSysRecord + 4, langOffset) &&
                     langOffset != 0)
                     registerLangSys(table, script + langOffset, tag);
                 --scriptBudget;
@@ -686,13 +751,14 @@ void scanLayoutTable(FT_Face face, FT_ULong tableTag, bool isGsub, FeatureScanSt
     for (int i = 0; i < table.featureCount; ++i) {
         if (!table.used[size_t(i)] || table.locl[size_t(i)])
             continue;
-        const int record = featureList + 2 + 6 * i;
+        const int featureRecord = featureList + 2 + 6 * i;
         quint32 rawTag = 0;
         int offset = 0;
-        if (!readTag(bytes, record, rawTag) || !readU16BE(bytes, record + 4, offset) || offset == 0)
+        if (!readTag(bytes, featureRecord, rawTag) || !readU16BE(bytes, featureRecord + 4, offset) ||
+            offset == 0)
             continue;
         const QByteArray tag = tagToBytes(rawTag);
-        QString uiName;
+        int uiNameId = -1;
         const int feature = featureList + offset;
         int params = 0;
         if (readU16BE(bytes, feature, params) && params != 0 &&
@@ -703,22 +769,69 @@ void scanLayoutTable(FT_Face face, FT_ULong tableTag, bool isGsub, FeatureScanSt
             int nameId = 0;
             if (readU16BE(bytes, p, format) && format == 0 && readU16BE(bytes, p + 2, nameId) &&
                 nameId >= 256 && nameId != 0xFFFF)
-                uiName = state.bestNames.value(nameId);
+                uiNameId = nameId;
         }
-        auto it = state.features.find(tag);
-        if (it == state.features.end())
-            state.features.insert(tag, uiName);
-        else if (it->isEmpty() && !uiName.isEmpty())
-            *it = uiName;
+        record.features.append({tag, uiNameId});
+        mergeFeature(state, tag, uiNameId >= 0 ? state.bestNames.value(uiNameId) : QString());
+    }
+}
+
+void scanLayoutTable(FT_Face face, FT_ULong tableTag, bool isGsub, FeatureScanState& state,
+                     LayoutScanSlot* slot)
+{
+    if (state.fileBudget <= 0)
+        return;
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, tableTag, 0, nullptr, &length) != 0 || length < 10 || length > 0x2000000)
+        return;
+    const qint64 budgetBefore = state.fileBudget;
+    const qsizetype languagesBefore = state.localizedLanguages.size();
+    LayoutTable table;
+    table.isGsub = isGsub;
+    table.length = int(length);
+    table.bytes = QByteArray(qsizetype(length), '\0');
+    // Copying the table is work too; a collection may point every face at the same large table.
+    state.fileBudget -= qint64(length / 8) + 1;
+    if (FT_Load_Sfnt_Table(face, tableTag, 0, reinterpret_cast<FT_Byte*>(table.bytes.data()), &length) != 0)
+        return;
+
+    // Only GSUB adds languages, and it is scanned first, so its record holds every language it added.
+    const bool replayable = slot && (!isGsub || languagesBefore == 0);
+    // A replay charges what the scan spent, and only when the scan would not have run out of budget
+    // on the way: the face gets exactly what a second walk would give it.
+    if (replayable && slot->valid && budgetBefore > slot->record.cost && slot->bytes == table.bytes) {
+        state.fileBudget = budgetBefore - slot->record.cost;
+        for (const auto& [tag, uiNameId] : slot->record.features)
+            mergeFeature(state, tag, uiNameId >= 0 ? state.bestNames.value(uiNameId) : QString());
+        for (const QString& language : slot->record.languages) {
+            if (state.localizedLanguages.size() >= kMaxLocalizedLanguages ||
+                state.languageSet.contains(language))
+                continue;
+            state.languageSet.insert(language);
+            state.localizedLanguages.append(language);
+        }
+        return;
+    }
+
+    LayoutScanRecord record;
+    scanLayoutBytes(table, state, record);
+    // A scan cut short by the file's budget depends on what was left, so it is not kept.
+    if (replayable && state.fileBudget > 0) {
+        record.languages = state.localizedLanguages.mid(languagesBefore);
+        record.cost = budgetBefore - state.fileBudget;
+        slot->bytes = table.bytes;
+        slot->record = std::move(record);
+        slot->valid = true;
     }
 }
 
 void collectFeatures(FT_Face face, const BestNameMap& bestNames, QList<FontFeatureInfo>& features,
-                     QList<QString>& localizedLanguages, qint64& fileBudget)
+                     QList<QString>& localizedLanguages, qint64& fileBudget, LayoutScanSlot* gsubSlot,
+                     LayoutScanSlot* gposSlot)
 {
     FeatureScanState state{bestNames, {}, {}, localizedLanguages, fileBudget};
-    scanLayoutTable(face, TTAG_GSUB, true, state);
-    scanLayoutTable(face, TTAG_GPOS, false, state);
+    scanLayoutTable(face, TTAG_GSUB, true, state, gsubSlot);
+    scanLayoutTable(face, TTAG_GPOS, false, state, gposSlot);
     std::vector<ClassifiedFeature> sorted;
     sorted.reserve(size_t(state.features.size()));
     for (auto it = state.features.cbegin(); it != state.features.cend(); ++it) {
@@ -739,13 +852,20 @@ void collectFeatures(FT_Face face, const BestNameMap& bestNames, QList<FontFeatu
 // ---------------------------------------------------------------------------------------------
 // FontInspectorEngine
 
+struct FontInspectorEngine::LayoutScanCache
+{
+    LayoutScanSlot gsub;
+    LayoutScanSlot gpos;
+};
+
 FontInspectorEngine::FontInspectorEngine() = default;
 
 FontInspectorEngine::~FontInspectorEngine()
 {
     close();
     if (library) {
-        FT_Done_FreeType(library);
+        // The library uses the engine's own allocator, which FT_Done_FreeType would try to free.
+        FT_Done_Library(library);
         library = nullptr;
     }
 }
@@ -754,9 +874,16 @@ bool FontInspectorEngine::ensureLibrary()
 {
     if (library)
         return true;
+    // What FT_Init_FreeType does, with an allocator that counts what FreeType holds.
+    freeTypeMemory.user = &freeTypeBytes;
+    freeTypeMemory.alloc = countedAlloc;
+    freeTypeMemory.free = countedFree;
+    freeTypeMemory.realloc = countedRealloc;
     FT_Library created = nullptr;
-    if (FT_Init_FreeType(&created) != 0 || !created)
+    if (FT_New_Library(&freeTypeMemory, &created) != 0 || !created)
         return false;
+    FT_Add_Default_Modules(created);
+    FT_Set_Default_Properties(created);
     library = created;
     return true;
 }
@@ -796,6 +923,7 @@ bool FontInspectorEngine::openFile(const QString& path)
     nameBytesBudget = kNameBytesPerFile;
     layoutStepBudget = kLayoutStepsBase + 2 * qint64(fontData.size());
     namedInstanceBudget = kNamedInstancesPerFile;
+    layoutScanCache = std::make_unique<LayoutScanCache>();
 
     const int count = int(std::min<FT_Long>(std::max<FT_Long>(1, first->num_faces), kMaxFaces));
     faces.reserve(count);
@@ -803,7 +931,8 @@ bool FontInspectorEngine::openFile(const QString& path)
     firstEntry.face = first;
     populateFace(firstEntry);
     faces.append(std::move(firstEntry));
-    for (int i = 1; i < count; ++i) {
+    const qint64 freeTypeBudget = kFreeTypeBytesBase + 2 * qint64(fontData.size());
+    for (int i = 1; i < count && freeTypeBytes <= freeTypeBudget; ++i) {
         FT_Face face = nullptr;
         if (FT_New_Memory_Face(library, bytes, length, i, &face) != 0 || !face)
             continue;
@@ -812,6 +941,7 @@ bool FontInspectorEngine::openFile(const QString& path)
         populateFace(entry);
         faces.append(std::move(entry));
     }
+    layoutScanCache.reset();
     return true;
 }
 
@@ -1011,7 +1141,9 @@ void FontInspectorEngine::populateFace(FaceEntry& entry)
         }
     }
 
-    collectFeatures(face, bestNames, inspection.features, inspection.localizedLanguages, layoutStepBudget);
+    collectFeatures(face, bestNames, inspection.features, inspection.localizedLanguages, layoutStepBudget,
+                    layoutScanCache ? &layoutScanCache->gsub : nullptr,
+                    layoutScanCache ? &layoutScanCache->gpos : nullptr);
 }
 
 const QList<uint>& FontInspectorEngine::faceCodePoints(int face)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 #include <ft2build.h>
@@ -87,4 +88,10 @@ private:
     qint64 layoutStepBudget = 0;
     // Named instances the open file may still read, over all faces.
     qint64 namedInstanceBudget = 0;
+    // Layout-table scans that later faces of the file being opened may replay; only while it opens.
+    struct LayoutScanCache;
+    std::unique_ptr<LayoutScanCache> layoutScanCache;
+    // The library's allocator and the bytes FreeType holds through it.
+    FT_MemoryRec_ freeTypeMemory{};
+    qint64 freeTypeBytes = 0;
 };

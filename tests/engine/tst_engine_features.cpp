@@ -38,6 +38,8 @@ private slots:
     void localizedLanguages();
     void tablesThatContributeNothing_data();
     void tablesThatContributeNothing();
+    void tablesSharedInCollection_data();
+    void tablesSharedInCollection();
     void realFonts_data();
     void realFonts();
     void featureGroupIndex_data();
@@ -121,6 +123,43 @@ void TestEngineFeatures::tablesThatContributeNothing()
     QVERIFY(engine.openFile(path));
     QVERIFY(engine.inspectFace(0).features.isEmpty());
     QVERIFY(engine.inspectFace(0).localizedLanguages.isEmpty());
+}
+
+void TestEngineFeatures::tablesSharedInCollection_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QByteArrayList>("tags");
+    QTest::addColumn<QString>("ss01");
+    QTest::addColumn<QStringList>("languages");
+    // Faces that share a table each take the UI names from their own naming table; a face with
+    // other bytes, or without GPOS, between them gets its own answer.
+    const QByteArrayList sharedTags{"liga", "kern", "ss01"};
+    QTest::newRow("A") << 0 << sharedTags << "Set One A" << QStringList{"TRK"};
+    QTest::newRow("B shares A's tables") << 1 << sharedTags << "Set One B" << QStringList{"TRK"};
+    QTest::newRow("C has its own GSUB")
+        << 2 << QByteArrayList{"kern", "smcp", "ss01"} << "Set One C" << QStringList{"DEU"};
+    QTest::newRow("D without GPOS and name 256")
+        << 3 << QByteArrayList{"liga", "ss01"} << "Stylistic Set 1" << QStringList{"TRK"};
+    QTest::newRow("E after both") << 4 << sharedTags << "Set One E" << QStringList{"TRK"};
+}
+
+void TestEngineFeatures::tablesSharedInCollection()
+{
+    QFETCH(int, face);
+    QFETCH(QByteArrayList, tags);
+    QFETCH(QString, ss01);
+    QFETCH(QStringList, languages);
+    const QString path = fixture("unit_layout_shared.ttc");
+    REQUIRE_FONT(path);
+    FontInspectorEngine engine;
+    QVERIFY(engine.openFile(path));
+    QCOMPARE(engine.faceCount(), 5);
+    const FontInspectionData& data = engine.inspectFace(face);
+    QCOMPARE(tagsOf(data.features), tags);
+    const FontFeatureInfo* set = find(data.features, "ss01");
+    QVERIFY(set);
+    QCOMPARE(set->label, ss01);
+    QCOMPARE(data.localizedLanguages, languages);
 }
 
 void TestEngineFeatures::realFonts_data()

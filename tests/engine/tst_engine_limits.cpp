@@ -34,8 +34,10 @@ private slots:
     void overlappingNameRecords();
     void amplifiedLanguageSystems_data();
     void amplifiedLanguageSystems();
+    void sharedTablesSpendTheFileBudget();
     void realCollectionUnaffected();
     void sharedInstancesBoundedPerFile();
+    void facesBoundedByWhatFreeTypeHolds();
 };
 
 void TestEngineLimits::overlappingNameRecords()
@@ -83,6 +85,23 @@ void TestEngineLimits::amplifiedLanguageSystems()
     QVERIFY(!first.inspectFace(0).features.isEmpty());
 }
 
+void TestEngineLimits::sharedTablesSpendTheFileBudget()
+{
+    // Faces sharing one large table get the first face's answer, but each costs the file's budget
+    // what a walk of its own would, so the last faces of the crafted collection list nothing.
+    const QString path = hostile("layout_shared.ttc");
+    REQUIRE_FONT(path);
+    FontInspectorEngine engine;
+    QVERIFY(engine.openFile(path));
+    QCOMPARE(engine.faceCount(), 16);
+    const FontInspectionData& first = engine.inspectFace(0);
+    QVERIFY(!first.features.isEmpty());
+    QCOMPARE(tagsOf(engine.inspectFace(1)), tagsOf(first));
+    QCOMPARE(engine.inspectFace(1).localizedLanguages, first.localizedLanguages);
+    QVERIFY(engine.inspectFace(15).features.isEmpty());
+    QVERIFY(engine.inspectFace(15).localizedLanguages.isEmpty());
+}
+
 void TestEngineLimits::realCollectionUnaffected()
 {
     // Every face of the real collection is scanned in full: the faces share the tables and list the
@@ -119,6 +138,27 @@ void TestEngineLimits::sharedInstancesBoundedPerFile()
         QVERIFY(engine.glyphOutline(face, 'H', {}).valid);
     }
     QVERIFY(total <= 65536);
+}
+
+void TestEngineLimits::facesBoundedByWhatFreeTypeHolds()
+{
+    // 512 faces share a 1 MiB table that FreeType copies for each face: the engine stops opening
+    // faces once FreeType holds its bound, and the faces it opened answer as usual. The collection of
+    // 600 tiny faces still opens its first 512.
+    const QString path = hostile("cvt_shared.ttc");
+    REQUIRE_FONT(path);
+    FontInspectorEngine engine;
+    QVERIFY(engine.openFile(path));
+    QVERIFY(engine.faceCount() > 1);
+    QVERIFY(engine.faceCount() < 100);
+    for (int face = 0; face < engine.faceCount(); ++face) {
+        QCOMPARE(engine.inspectFace(face).nameRecords.value(0).value,
+                 QStringLiteral("Glyphary Fx Engaudit Cvt Shared"));
+        QVERIFY(engine.glyphOutline(face, 'H', {}).valid);
+    }
+    FontInspectorEngine small;
+    QVERIFY(small.openFile(fixture("engine_coll600.ttc")));
+    QCOMPARE(small.faceCount(), 512);
 }
 
 QTEST_GUILESS_MAIN(TestEngineLimits)

@@ -372,6 +372,7 @@ void tst_engine_hostile::craftedTables_data()
     QTest::newRow("GSUB/GPOS with huge counts and offsets past the end") << "layout_counts.ttf" << true;
     QTest::newRow("GSUB/GPOS with amplifying script lists") << "layout_amplify.ttf" << true;
     QTest::newRow("collection rescanning shared amplifying tables") << "layout_shared.ttc" << true;
+    QTest::newRow("512 faces sharing a table FreeType copies per face") << "cvt_shared.ttc" << true;
 }
 
 void tst_engine_hostile::craftedTables()
