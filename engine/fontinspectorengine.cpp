@@ -664,7 +664,6 @@ struct LayoutScanSlot
 {
     QByteArray bytes;
     LayoutScanRecord record;
-    bool valid = false;
 };
 
 void mergeFeature(FeatureScanState& state, const QByteArray& tag, const QString& uiName)
@@ -799,7 +798,7 @@ void scanLayoutTable(FT_Face face, FT_ULong tableTag, bool isGsub, FeatureScanSt
     const bool replayable = slot && (!isGsub || languagesBefore == 0);
     // A replay charges what the scan spent, and only when the scan would not have run out of budget
     // on the way: the face gets exactly what a second walk would give it.
-    if (replayable && slot->valid && budgetBefore > slot->record.cost && slot->bytes == table.bytes) {
+    if (replayable && budgetBefore > slot->record.cost && slot->bytes == table.bytes) {
         state.fileBudget = budgetBefore - slot->record.cost;
         for (const auto& [tag, uiNameId] : slot->record.features)
             mergeFeature(state, tag, uiNameId >= 0 ? state.bestNames.value(uiNameId) : QString());
@@ -821,7 +820,6 @@ void scanLayoutTable(FT_Face face, FT_ULong tableTag, bool isGsub, FeatureScanSt
         record.cost = budgetBefore - state.fileBudget;
         slot->bytes = table.bytes;
         slot->record = std::move(record);
-        slot->valid = true;
     }
 }
 
