@@ -31,4 +31,4 @@ glyphary_run bash -c '
             "rerun one with: $build/tests/fuzz/fuzz_engine FILE" >&2
         exit 1
     fi
-' _ "$GLYPHARY_TOP" "$seconds" "$(nproc)"
+' _ "$GLYPHARY_TOP" "$seconds" "$GLYPHARY_JOBS"

@@ -7,6 +7,8 @@ GLYPHARY_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 GLYPHARY_CACHE=${GLYPHARY_CACHE:-/var/cache/glyphary}
 GLYPHARY_ROOT="$GLYPHARY_CACHE/trixie-root"
 GLYPHARY_SUITE=trixie
+# Parallel build jobs; set lower when several builds share the machine.
+GLYPHARY_JOBS=${GLYPHARY_JOBS:-$(nproc)}
 
 # Native build when this machine already has what we need.
 glyphary_native_ok() {

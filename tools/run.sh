@@ -11,7 +11,7 @@ set -euo pipefail
 . "$(dirname "$0")/root.sh"
 build=${GLYPHARY_BUILD:-build-run}
 san=${GLYPHARY_SANITIZE:-OFF}
-jobs=$(nproc)
+jobs=$GLYPHARY_JOBS
 font=""
 if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
     font=$1; shift

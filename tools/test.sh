@@ -4,13 +4,14 @@
 #   GLYPHARY_BUILD   build folder (default: build)
 #   GLYPHARY_SANITIZE ON|OFF (default: ON)
 #   GLYPHARY_TARGETS  build only these targets (default: all)
+#   GLYPHARY_JOBS     parallel build jobs (default: all cores)
 #   extra arguments go to ctest (for example -R engine)
 set -euo pipefail
 . "$(dirname "$0")/root.sh"
 build=${GLYPHARY_BUILD:-build}
 san=${GLYPHARY_SANITIZE:-ON}
 targets=${GLYPHARY_TARGETS:-all}
-jobs=$(nproc)
+jobs=$GLYPHARY_JOBS
 cd "$GLYPHARY_TOP"
 glyphary_run bash -c '
     set -euo pipefail

@@ -141,10 +141,8 @@ VariableAxesBar::~VariableAxesBar()
 
 void VariableAxesBar::setDpr(double dpr)
 {
-    const double clamped = fontui::clampDpr(dpr);
-    if (qFuzzyCompare(clamped, ratio))
+    if (!fontui::storeDpr(ratio, dpr))
         return;
-    ratio = clamped;
     applyLayoutMetrics();
 }
 
@@ -450,6 +448,6 @@ bool VariableAxesBar::eventFilter(QObject* watched, QEvent* event)
 void VariableAxesBar::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (fontui::kitChangeOf(event) == fontui::KitChange::Metrics)
         applyLayoutMetrics();
 }

@@ -2,7 +2,6 @@
 
 #include "widgetkit/fontui.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -21,11 +20,9 @@ CompactActionButton::CompactActionButton(const QString& text, double ratio, QWid
 
 void CompactActionButton::setDpr(double ratio)
 {
-    const double r = clampDpr(ratio);
-    if (qFuzzyCompare(r, m_dpr)) {
+    if (!storeDpr(m_dpr, ratio)) {
         return;
     }
-    m_dpr = r;
     updateGeometry();
     update();
 }
@@ -55,12 +52,7 @@ void CompactActionButton::paintEvent(QPaintEvent*)
         fill.setAlpha(pressed ? (dark ? 42 : 28) : (dark ? 26 : 16));
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
-        const double radius = surfaceRadius(m_dpr, false);
-        if (radius > 0) {
-            painter.drawRoundedRect(QRectF(rect()), radius, radius, Qt::AbsoluteSize);
-        } else {
-            painter.drawRect(QRectF(rect()));
-        }
+        drawSurfaceShape(painter, QRectF(rect()), m_dpr, false);
     }
 
     QColor textColor = accentColor(palette());
@@ -77,17 +69,15 @@ void CompactActionButton::paintEvent(QPaintEvent*)
 void CompactActionButton::changeEvent(QEvent* event)
 {
     QPushButton::changeEvent(event);
-    switch (event->type()) {
-    case QEvent::StyleChange:
-    case QEvent::FontChange:
+    switch (kitChangeOf(event)) {
+    case KitChange::Metrics:
         updateGeometry();
         update();
         break;
-    case QEvent::PaletteChange:
-    case QEvent::ApplicationPaletteChange:
+    case KitChange::Palette:
         update();
         break;
-    default:
+    case KitChange::None:
         break;
     }
 }

@@ -17,11 +17,9 @@ FlowSeparator::FlowSeparator(double ratio, QWidget* parent) : QWidget(parent), m
 
 void FlowSeparator::setDpr(double ratio)
 {
-    const double r = clampDpr(ratio);
-    if (qFuzzyCompare(r, m_dpr)) {
+    if (!storeDpr(m_dpr, ratio)) {
         return;
     }
-    m_dpr = r;
     updateGeometry();
     update();
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QComboBox>
 #include <QDebug>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QListView>
@@ -226,6 +227,55 @@ QIcon svgIcon(const char* svgText, const QColor& color, int sizeDp, double ratio
         renderer.render(&painter, QRectF(0, 0, sizeDp, sizeDp));
     }
     return QIcon(pixmap);
+}
+
+bool storeDpr(double& stored, double ratio)
+{
+    const double r = clampDpr(ratio);
+    if (qFuzzyCompare(r, stored)) {
+        return false;
+    }
+    stored = r;
+    return true;
+}
+
+KitChange kitChangeOf(const QEvent* event)
+{
+    if (!event) {
+        return KitChange::None;
+    }
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+        return KitChange::Metrics;
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        return KitChange::Palette;
+    default:
+        return KitChange::None;
+    }
+}
+
+void drawSurfaceShape(QPainter& painter, const QRectF& box, double ratio, bool large)
+{
+    const double radius = surfaceRadius(ratio, large);
+    if (radius > 0) {
+        painter.drawRoundedRect(box, radius, radius, Qt::AbsoluteSize);
+    } else {
+        painter.drawRect(box);
+    }
+}
+
+QRectF paintBorderedSurface(QPainter& painter, const QRectF& rect, double ratio, bool large,
+                            const QColor& fill, const QColor& border)
+{
+    const double penWidth = dpf(1, ratio);
+    const double half = penWidth / 2.0;
+    const QRectF box = rect.adjusted(half, half, -half, -half);
+    painter.setPen(QPen(border, penWidth));
+    painter.setBrush(fill);
+    drawSurfaceShape(painter, box, ratio, large);
+    return box;
 }
 
 } // namespace fontui

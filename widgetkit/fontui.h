@@ -9,7 +9,10 @@
 #include <optional>
 
 class QComboBox;
+class QEvent;
+class QPainter;
 class QPushButton;
+class QRectF;
 class QWidget;
 
 // Shared helpers of the viewer's widgets: pixel-ratio scaling, palette colours, corner radii,
@@ -46,6 +49,25 @@ void fitComboBoxToContents(QComboBox* combo, double ratio);
 QPushButton* makeIconButton(const QString& tooltip, QWidget* parent);
 
 QIcon svgIcon(const char* svgText, const QColor& color, int sizeDp, double ratio);
+
+// The body of every kit widget's setDpr: stores clampDpr(ratio) in stored and returns true, or
+// returns false when it equals the stored ratio (the caller then re-applies nothing).
+bool storeDpr(double& stored, double ratio);
+
+// What a kit widget's changeEvent has to redo for an event.
+enum class KitChange {
+    None,
+    Metrics, // style or font: sizes and look
+    Palette, // palette: look only
+};
+KitChange kitChangeOf(const QEvent* event);
+
+// The rounded (or square) shape of a painted surface, at the kit's corner radius.
+void drawSurfaceShape(QPainter& painter, const QRectF& box, double ratio, bool large);
+// A bordered surface: a one-device-independent-pixel border inset by half its width, filled.
+// Returns the box inside which the border was drawn (where content such as text goes).
+QRectF paintBorderedSurface(QPainter& painter, const QRectF& rect, double ratio, bool large,
+                            const QColor& fill, const QColor& border);
 
 // Test hook: forces the answer of isWin11OrLater(); std::nullopt restores the real check.
 void setWin11OrLaterOverrideForTest(std::optional<bool> value);

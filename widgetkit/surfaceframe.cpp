@@ -26,11 +26,9 @@ void SurfaceFrame::addContent(QWidget* widget)
 
 void SurfaceFrame::setDpr(double ratio)
 {
-    const double r = clampDpr(ratio);
-    if (qFuzzyCompare(r, m_dpr)) {
+    if (!storeDpr(m_dpr, ratio)) {
         return;
     }
-    m_dpr = r;
     updateMetrics();
     updateGeometry();
     update();
@@ -86,17 +84,7 @@ void SurfaceFrame::paintEvent(QPaintEvent*)
         border.setAlpha(220);
     }
 
-    const double penWidth = dpf(1, m_dpr);
-    const double half = penWidth / 2.0;
-    const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
-    painter.setPen(QPen(border, penWidth));
-    painter.setBrush(fill);
-    const double radius = surfaceRadius(m_dpr, true);
-    if (radius > 0) {
-        painter.drawRoundedRect(box, radius, radius, Qt::AbsoluteSize);
-    } else {
-        painter.drawRect(box);
-    }
+    paintBorderedSurface(painter, QRectF(rect()), m_dpr, true, fill, border);
 }
 
 } // namespace fontui

@@ -2,7 +2,6 @@
 
 #include "widgetkit/fontui.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -27,11 +26,9 @@ ValueBadge::ValueBadge(double ratio, const QString& sizingText, QWidget* parent)
 
 void ValueBadge::setDpr(double ratio)
 {
-    const double r = clampDpr(ratio);
-    if (qFuzzyCompare(r, m_dpr)) {
+    if (!storeDpr(m_dpr, ratio)) {
         return;
     }
-    m_dpr = r;
     syncFont();
     updateMetrics();
     updateGeometry();
@@ -118,17 +115,7 @@ void ValueBadge::paintEvent(QPaintEvent*)
         textColor = mutedTextColor(pal);
     }
 
-    const double penWidth = dpf(1, m_dpr);
-    const double half = penWidth / 2.0;
-    const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
-    painter.setPen(QPen(border, penWidth));
-    painter.setBrush(fill);
-    const double radius = surfaceRadius(m_dpr, false);
-    if (radius > 0) {
-        painter.drawRoundedRect(box, radius, radius, Qt::AbsoluteSize);
-    } else {
-        painter.drawRect(box);
-    }
+    const QRectF box = paintBorderedSurface(painter, QRectF(rect()), m_dpr, false, fill, border);
 
     painter.setPen(textColor);
     painter.setFont(font());
@@ -138,9 +125,8 @@ void ValueBadge::paintEvent(QPaintEvent*)
 void ValueBadge::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    switch (event->type()) {
-    case QEvent::StyleChange:
-    case QEvent::FontChange:
+    switch (kitChangeOf(event)) {
+    case KitChange::Metrics:
         if (!m_syncingFont) {
             syncFont();
         }
@@ -148,11 +134,10 @@ void ValueBadge::changeEvent(QEvent* event)
         updateGeometry();
         update();
         break;
-    case QEvent::PaletteChange:
-    case QEvent::ApplicationPaletteChange:
+    case KitChange::Palette:
         update();
         break;
-    default:
+    case KitChange::None:
         break;
     }
 }

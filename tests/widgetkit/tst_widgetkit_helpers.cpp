@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSvgRenderer>
@@ -58,6 +59,10 @@ private slots:
     void dp();
     void dpf_data();
     void dpf();
+    void storeDpr_data();
+    void storeDpr();
+    void kitChangeOf();
+    void paintBorderedSurface();
 
     void isDarkPalette_data();
     void isDarkPalette();
@@ -174,6 +179,68 @@ void TestWidgetkitHelpers::dpf()
     QFETCH(double, ratio);
     QFETCH(double, expected);
     QCOMPARE(fontui::dpf(value, ratio), expected);
+}
+
+void TestWidgetkitHelpers::storeDpr_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<double>("after");
+    QTest::newRow("same") << 1.5 << 1.5 << false << 1.5;
+    QTest::newRow("new") << 1.0 << 2.0 << true << 2.0;
+    QTest::newRow("zero is one") << 1.0 << 0.0 << false << 1.0;
+    QTest::newRow("nan is one") << 2.0 << kNaN << true << 1.0;
+    QTest::newRow("inf is one") << 1.0 << kInf << false << 1.0;
+    QTest::newRow("negative is one") << 1.25 << -3.0 << true << 1.0;
+}
+
+void TestWidgetkitHelpers::storeDpr()
+{
+    QFETCH(double, stored);
+    QFETCH(double, ratio);
+    QFETCH(bool, changed);
+    QFETCH(double, after);
+    QCOMPARE(fontui::storeDpr(stored, ratio), changed);
+    QCOMPARE(stored, after);
+}
+
+void TestWidgetkitHelpers::kitChangeOf()
+{
+    using fontui::KitChange;
+    QCOMPARE(fontui::kitChangeOf(nullptr), KitChange::None);
+    const std::pair<QEvent::Type, KitChange> cases[] = {
+        {QEvent::StyleChange, KitChange::Metrics},
+        {QEvent::FontChange, KitChange::Metrics},
+        {QEvent::PaletteChange, KitChange::Palette},
+        {QEvent::ApplicationPaletteChange, KitChange::Palette},
+        {QEvent::EnabledChange, KitChange::None},
+        {QEvent::LanguageChange, KitChange::None},
+    };
+    for (const auto& [type, expected] : cases) {
+        QEvent event(type);
+        QCOMPARE(fontui::kitChangeOf(&event), expected);
+    }
+}
+
+void TestWidgetkitHelpers::paintBorderedSurface()
+{
+    // Square corners here: the border is a 2-pixel frame at ratio 2, inset by half its width.
+    QImage image(20, 10, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QRectF box = fontui::paintBorderedSurface(painter, QRectF(0, 0, 20, 10), 2.0, true,
+                                                    QColor(Qt::white), QColor(Qt::red));
+    painter.end();
+    QCOMPARE(box, QRectF(1, 1, 18, 8));
+    // Both border pixels of each side, and the fill inside them.
+    QCOMPARE(image.pixelColor(0, 5), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(1, 5), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(19, 5), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(10, 0), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(10, 9), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(2, 5), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(10, 5), QColor(Qt::white));
 }
 
 void TestWidgetkitHelpers::isDarkPalette_data()
