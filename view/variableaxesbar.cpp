@@ -61,13 +61,6 @@ QString formatAxisValue(float value, float minimum, float maximum)
     return QString::number(value, 'f', 1);
 }
 
-// Axis names come from the font file: keep a name that looks like markup from being rendered as such
-// in the tooltip.
-QString plainToolTip(const QString& text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
-}
-
 QImage renderAxisProbe(const QString& sample, const QFont& font)
 {
     QImage image(160, 64, QImage::Format_ARGB32_Premultiplied);
@@ -95,7 +88,7 @@ void updateAxisResetButton(fontui::CompactActionButton* button, const QString& r
         return;
     const float step = (maximum - minimum) / float(std::max(1, steps));
     button->setEnabled(std::abs(value - resetValue) > std::max(0.01f, step));
-    button->setToolTip(plainToolTip(
+    button->setToolTip(fontui::plainToolTip(
         VariableAxesBar::tr("Reset %1 to %2").arg(rowLabel, formatAxisValue(resetValue, minimum, maximum))));
 }
 

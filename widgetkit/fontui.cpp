@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QListView>
 #include <QOperatingSystemVersion>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
@@ -227,6 +229,20 @@ QIcon svgIcon(const char* svgText, const QColor& color, int sizeDp, double ratio
         renderer.render(&painter, QRectF(0, 0, sizeDp, sizeDp));
     }
     return QIcon(pixmap);
+}
+
+QString plainToolTip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+void setPlainButtonText(QAbstractButton* button, const QString& text)
+{
+    if (!button) {
+        return;
+    }
+    button->setText(text);
+    button->setShortcut(QKeySequence());
 }
 
 bool storeDpr(double& stored, double ratio)

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QComboBox;
 class QEvent;
 class QPainter;
@@ -49,6 +50,12 @@ void fitComboBoxToContents(QComboBox* combo, double ratio);
 QPushButton* makeIconButton(const QString& tooltip, QWidget* parent);
 
 QIcon svgIcon(const char* svgText, const QColor& color, int sizeDp, double ratio);
+
+// Font names and user text are plain text: a tooltip made of them that Qt would read as rich text
+// is escaped; any other text is returned unchanged.
+QString plainToolTip(const QString& text);
+// setText without the mnemonic QAbstractButton installs for "&": the caption stays as given.
+void setPlainButtonText(QAbstractButton* button, const QString& text);
 
 // The body of every kit widget's setDpr: stores clampDpr(ratio) in stored and returns true, or
 // returns false when it equals the stored ratio (the caller then re-applies nothing).

@@ -1,5 +1,6 @@
 #include "tests/widgetkit/kittest.h"
 #include "widgetkit/fontui.h"
+#include "widgetkit/wheelnotchaccumulator.h"
 
 #include <QComboBox>
 #include <QListView>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -63,6 +65,11 @@ private slots:
     void storeDpr();
     void kitChangeOf();
     void paintBorderedSurface();
+    void plainToolTip_data();
+    void plainToolTip();
+    void setPlainButtonText();
+    void wheelNotches_data();
+    void wheelNotches();
 
     void isDarkPalette_data();
     void isDarkPalette();
@@ -241,6 +248,70 @@ void TestWidgetkitHelpers::paintBorderedSurface()
     QCOMPARE(image.pixelColor(10, 9), QColor(Qt::red));
     QCOMPARE(image.pixelColor(2, 5), QColor(Qt::white));
     QCOMPARE(image.pixelColor(10, 5), QColor(Qt::white));
+}
+
+void TestWidgetkitHelpers::plainToolTip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("escaped");
+    QTest::newRow("plain") << QStringLiteral("ss03 \u00b7 Round quotes & commas") << false;
+    QTest::newRow("markup") << QStringLiteral("<img src=x>") << true;
+    QTest::newRow("italic") << QStringLiteral("<i>Grandma") << true;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestWidgetkitHelpers::plainToolTip()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, escaped);
+    const QString tip = fontui::plainToolTip(text);
+    if (!escaped) {
+        QCOMPARE(tip, text);
+        return;
+    }
+    // Shown as written: the tooltip's rich text holds the characters, not the tags.
+    QVERIFY(tip != text);
+    QTextDocument document;
+    document.setHtml(tip);
+    QCOMPARE(document.toPlainText(), text);
+}
+
+void TestWidgetkitHelpers::setPlainButtonText()
+{
+    QPushButton button;
+    fontui::setPlainButtonText(&button, QStringLiteral("Single-storey a & g"));
+    QCOMPARE(button.text(), QStringLiteral("Single-storey a & g"));
+    QVERIFY(button.shortcut().isEmpty());
+    fontui::setPlainButtonText(&button, QStringLiteral("R&D"));
+    QVERIFY(button.shortcut().isEmpty());
+    fontui::setPlainButtonText(nullptr, QStringLiteral("x"));
+}
+
+void TestWidgetkitHelpers::wheelNotches_data()
+{
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::newRow("plain mouse") << QList<int>{120, 120, -120} << QList<int>{1, 1, -1};
+    QTest::newRow("touchpad") << QList<int>{40, 40, 39, 1, 40} << QList<int>{0, 0, 0, 1, 0};
+    QTest::newRow("fast wheel") << QList<int>{360, -240} << QList<int>{3, -2};
+    QTest::newRow("reversal drops the rest") << QList<int>{100, -30, -90} << QList<int>{0, 0, -1};
+    QTest::newRow("horizontal only") << QList<int>{0, 0} << QList<int>{0, 0};
+    QTest::newRow("huge") << QList<int>{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}
+                          << QList<int>{std::numeric_limits<int>::max() / 120,
+                                        int((std::numeric_limits<int>::max() % 120
+                                             + qint64(std::numeric_limits<int>::max())) / 120)};
+}
+
+void TestWidgetkitHelpers::wheelNotches()
+{
+    QFETCH(QList<int>, deltas);
+    QFETCH(QList<int>, steps);
+    fontui::WheelNotchAccumulator notches;
+    QList<int> got;
+    for (int delta : deltas) {
+        got << notches.add(delta);
+    }
+    QCOMPARE(got, steps);
 }
 
 void TestWidgetkitHelpers::isDarkPalette_data()
