@@ -1,0 +1,304 @@
+// Characters tab benchmark: filter queries, warm and cold repaints of the grid in an 850 x 800
+// viewer, and the first show of the tab, fed from a FontInspectorEngine the way the main view does.
+// Run through tools/bench.sh.
+//   glyphary_bench_characters [RUNS]
+
+#include "engine/fontinspectorengine.h"
+#include "tabs/characters/charactergridmodel.h"
+#include "tabs/characters/characterstab.h"
+#include "tabs/characters/characterwidget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct BenchFont
+{
+    const char* path;
+    const char* label;
+    double repaintGoalMs;
+    bool firstShowGoal;
+};
+
+const BenchFont kFonts[] = {
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "Noto Sans CJK (face 0)", 8.0, true},
+    {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "WenQuanYi Zen Hei", 8.0, false},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans", 8.0, false},
+    {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Noto Color Emoji", 16.0, false},
+};
+
+const char* const kQueries[] = {
+    "a", "41", "U+4E00", "4E00-9FFF", "latin", "cjk", "uni", "zzzz", "other", "e9",
+};
+
+constexpr double kFilterGoalMs = 5.0;
+constexpr double kColdGoalMs = 33.0;
+constexpr double kFirstShowGoalMs = 60.0;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
+}
+
+double timeMs(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+QString familyOf(const char* path)
+{
+    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+const char* verdict(double value, double goal)
+{
+    return value <= goal ? "ok" : "OVER";
+}
+
+// The tab in a viewer-sized window, fed as the main view feeds it.
+struct Viewer
+{
+    QWidget window;
+    CharactersTab* tab = nullptr;
+    FontInspectorEngine engine;
+
+    explicit Viewer(const BenchFont& font)
+    {
+        window.resize(850, 800);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        tab = new CharactersTab(&window);
+        layout->addWidget(tab);
+        if (!engine.openFile(QString::fromLatin1(font.path))) {
+            std::fprintf(stderr, "cannot open %s\n", font.path);
+            std::exit(1);
+        }
+    }
+
+    void feed()
+    {
+        tab->setCodePoints(engine.faceCodePoints(0), engine.faceCodePointGlyphIds(0), {});
+        tab->setGlyphNameProvider([this] { return engine.faceGlyphNames(0); });
+    }
+};
+
+QTimer* debounceTimer(CharactersTab* tab)
+{
+    for (QTimer* timer : tab->findChildren<QTimer*>()) {
+        if (timer->isSingleShot() && timer->interval() == 80) {
+            return timer;
+        }
+    }
+    return nullptr;
+}
+
+void benchFilters(const BenchFont& font, const QString& family, int runs)
+{
+    Viewer viewer(font);
+    viewer.feed();
+    QFont preview(QStringList{family});
+    viewer.tab->updateFont(preview);
+    viewer.window.show();
+    settle();
+
+    auto* edit = viewer.tab->findChild<QLineEdit*>(QStringLiteral("chars_filter_edit"));
+    QTimer* timer = debounceTimer(viewer.tab);
+    if (!edit || !timer) {
+        std::fprintf(stderr, "tab internals not found\n");
+        std::exit(1);
+    }
+
+    // The model alone, with the face's names as the tab holds them.
+    CharacterGridModel model;
+    model.setAllCodePoints(viewer.engine.faceCodePoints(0), viewer.engine.faceCodePointGlyphIds(0),
+                           viewer.engine.faceGlyphNames(0));
+
+    double worstModel = 0;
+    double worstTab = 0;
+    const char* worstModelQuery = "";
+    const char* worstTabQuery = "";
+    for (const char* query : kQueries) {
+        std::vector<double> modelMs;
+        std::vector<double> tabMs;
+        int found = 0;
+        for (int r = 0; r < runs; ++r) {
+            model.setSearchQuery(QString());
+            modelMs.push_back(timeMs([&] { model.setSearchQuery(QString::fromUtf8(query)); }));
+            found = model.filteredCount();
+
+            edit->setText(QString());
+            timer->stop();
+            QMetaObject::invokeMethod(timer, "timeout");
+            edit->setText(QString::fromUtf8(query));
+            // What the debounce runs 80 ms after the last keystroke.
+            tabMs.push_back(timeMs([&] {
+                timer->stop();
+                QMetaObject::invokeMethod(timer, "timeout");
+            }));
+        }
+        const double m = median(modelMs);
+        const double t = median(tabMs);
+        std::printf("%-24s filter %-10s model %6.2f ms  tab %6.2f ms  (%d found; goal <= %.0f ms) %s\n",
+                    font.label, query, m, t, found, kFilterGoalMs, verdict(std::max(m, t), kFilterGoalMs));
+        if (m > worstModel) {
+            worstModel = m;
+            worstModelQuery = query;
+        }
+        if (t > worstTab) {
+            worstTab = t;
+            worstTabQuery = query;
+        }
+    }
+    std::printf("%-24s filter worst      model %6.2f ms (%s)  tab %6.2f ms (%s)  goal <= %.0f ms  %s\n", font.label,
+                worstModel, worstModelQuery, worstTab, worstTabQuery, kFilterGoalMs,
+                verdict(std::max(worstModel, worstTab), kFilterGoalMs));
+}
+
+void benchRepaints(const BenchFont& font, const QString& family, int runs)
+{
+    Viewer viewer(font);
+    viewer.feed();
+    viewer.tab->updateFont(QFont(QStringList{family}));
+    viewer.window.show();
+    settle();
+    CharacterWidget* grid = viewer.tab->characterWidget();
+
+    for (const int cell : {28, 44, 80}) {
+        viewer.tab->setCellSizeDp(cell, false);
+        settle();
+        grid->repaint();
+        std::vector<double> warm;
+        for (int r = 0; r < runs; ++r) {
+            warm.push_back(timeMs([&] { grid->repaint(); }));
+        }
+        const double m = median(warm);
+        std::printf("%-24s warm repaint cell %2d  %7.2f ms  (%d columns; goal <= %.0f ms) %s\n", font.label, cell, m,
+                    grid->columnCount(), font.repaintGoalMs, verdict(m, font.repaintGoalMs));
+    }
+
+    // Each step lands on a size this process has not painted yet.
+    std::vector<double> cold;
+    int size = 28;
+    viewer.tab->setCellSizeDp(size, false);
+    settle();
+    grid->repaint();
+    for (int r = 0; r < runs && size + 4 <= 80; ++r) {
+        size += 4;
+        cold.push_back(timeMs([&] {
+            viewer.tab->stepCellSize(4);
+            grid->repaint();
+        }));
+    }
+    const double m = median(cold);
+    std::printf("%-24s cold repaint after a cell-size step  %7.2f ms  (%zu steps from 28; goal <= %.0f ms) %s\n",
+                font.label, m, cold.size(), kColdGoalMs, verdict(m, kColdGoalMs));
+
+    // Back and forth between two sizes already painted.
+    std::vector<double> back;
+    for (int r = 0; r < runs; ++r) {
+        back.push_back(timeMs([&] {
+            viewer.tab->stepCellSize(r % 2 ? 4 : -4);
+            grid->repaint();
+        }));
+    }
+    const double b = median(back);
+    std::printf("%-24s repaint after stepping to a size painted before  %7.2f ms  (goal <= %.0f ms) %s\n",
+                font.label, b, kColdGoalMs, verdict(b, kColdGoalMs));
+}
+
+// Counts the paints of one widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void benchFirstShow(const BenchFont& font, const QString& family, int runs)
+{
+    std::vector<double> ms;
+    int names = 0;
+    for (int r = 0; r < runs; ++r) {
+        Viewer viewer(font);
+        const QFont preview(QStringList{family});
+        PaintCounter counter;
+        viewer.tab->characterWidget()->installEventFilter(&counter);
+        ms.push_back(timeMs([&] {
+            viewer.feed();
+            viewer.tab->updateFont(preview);
+            viewer.window.show();
+            // Until the window is exposed and the grid has painted once.
+            for (int i = 0; i < 1000 && counter.paints == 0; ++i) {
+                QApplication::processEvents();
+            }
+        }));
+        if (counter.paints == 0) {
+            std::fprintf(stderr, "the grid never painted\n");
+            std::exit(1);
+        }
+        names = int(viewer.engine.faceGlyphNames(0).size());
+        viewer.window.hide();
+    }
+    const double m = median(ms);
+    if (font.firstShowGoal) {
+        std::printf("%-24s first show (code points, buckets, %d names, first paint)  %7.2f ms  (goal <= %.0f ms) %s\n",
+                    font.label, names, m, kFirstShowGoalMs, verdict(m, kFirstShowGoalMs));
+    } else {
+        std::printf("%-24s first show (code points, buckets, %d names, first paint)  %7.2f ms\n", font.label, names,
+                    m);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    for (const BenchFont& font : kFonts) {
+        if (!QFileInfo::exists(QString::fromLatin1(font.path))) {
+            std::fprintf(stderr, "missing %s\n", font.path);
+            return 1;
+        }
+        const QString family = familyOf(font.path);
+        benchFirstShow(font, family, runs);
+        benchFilters(font, family, runs);
+        benchRepaints(font, family, runs);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QRectF>
+#include <QWidget>
+
+class QFontMetricsF;
+
+// The painted grid of the characters tab: one square cell a code point, drawn with the preview
+// font; hover and selection highlights, dashed placeholders for characters without ink. It sizes
+// itself by height-for-width for the scroll area around it and never takes keyboard focus.
+class CharacterWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // What the SVG export needs of the selection.
+    struct SelectedCharInfo
+    {
+        uint codePoint = 0;
+        QChar ch;
+        QFont font;
+        int cellSizePx = 0;
+    };
+
+    explicit CharacterWidget(QWidget* parent = nullptr);
+
+    void setDpr(double ratio);
+    void setCellSizeDp(int dp);
+    int cellSizeDp() const { return cellDp; }
+    int cellSizePx() const;
+    int columnCount() const;
+    QRect cellRectForIndex(int index) const;
+
+    // Fills the grid from the first face of a font file, with an engine of its own.
+    void init(const QString& path);
+    void setCodePoints(const QList<uint>& codePoints);
+    void setSelectedCodePoint(uint cp);
+    uint selectedCodePoint() const { return selectedCp; }
+    int getCharCount() const { return int(codePoints.size()); }
+    QPixmap getSelectedCharPix();
+    SelectedCharInfo selectedCharInfo();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+    bool hasHeightForWidth() const override;
+
+public slots:
+    void updateFont(const QFont& font);
+
+signals:
+    void selectionChangedCodePoint(uint cp);
+    void characterDoubleClickedCodePoint(uint cp);
+    void selectionChanged(QChar ch);
+    void characterDoubleClicked(QChar ch);
+    void interactionClearFocus();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct GridMetrics
+    {
+        int cellPx = 0;
+        int columns = 1;
+        int originX = 0;
+        int originY = 0;
+    };
+
+    // How a cell's character is drawn, measured once per glyph font: colour bitmap fonts decode
+    // the glyph for every metric request, and text layout shapes it again on every draw.
+    struct GlyphMeasure
+    {
+        QRectF tight;
+        qreal advance = 0;
+        bool placeholder = false;
+        // The shaped glyphs, drawn at the baseline origin less the line's ascent.
+        bool shaped = false;
+        QList<QGlyphRun> runs;
+        qreal ascent = 0;
+    };
+    using MeasureTable = QHash<uint, GlyphMeasure>;
+
+    GridMetrics computeGridMetrics() const;
+    int indexAtPos(const QPoint& pos) const;
+    int indexOfCodePoint(uint cp) const;
+    void updateCell(int index);
+    uint codePointAtIndex(int index) const;
+    QRect cellRect(int index, const GridMetrics& metrics) const;
+    int glyphPixelSize() const;
+    void syncGlyphFont();
+    void updateGridGeometry();
+    void emitSelection(uint cp);
+    MeasureTable& currentMeasures();
+    GlyphMeasure& measureGlyph(MeasureTable& table, uint cp, const QString& text, const QFontMetricsF& metrics);
+    void shapeGlyph(GlyphMeasure& measure, const QString& text) const;
+    void clearMeasures();
+
+    QList<uint> codePoints;
+    QFont previewFont;
+    QFont glyphFont;
+    uint selectedCp = 0;
+    int hoverIndex = -1;
+    int cellDp = 44;
+    double dpr = 1.0;
+    // Measurements of the preview font at the last few glyph pixel sizes, so that stepping the
+    // cell size back and forth stays warm; dropped with every new preview font.
+    QHash<int, MeasureTable> measureTables;
+    QList<int> measuredSizes;
+    Qt::LayoutDirection measuredDirection = Qt::LeftToRight;
+};
