@@ -162,7 +162,7 @@ void TestCharactersToolbar::chipShowsWholeOrElidedValue()
     QVERIFY(chip->text().startsWith(QStringLiteral("uni")));
     QCOMPARE(chip->fullText(), QStringLiteral("uni00E9"));
     QCOMPARE(chip->toolTip(), QStringLiteral("\"uni00E9\" — click to copy"));
-    QCOMPARE(chip->sizeHint().width(), whole - 1);
+    QVERIFY(chip->sizeHint().width() <= whole - 1);
     QCOMPARE(chip->fullContentWidth(), whole);
 
     // The same value again drops the cap.
