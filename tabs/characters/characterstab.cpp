@@ -1222,7 +1222,12 @@ bool CharactersTab::isInputOrPopupFocused() const
     if (blockCombo && blockCombo->view() && blockCombo->view()->isVisible()) {
         return true;
     }
-    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+    // A closed popup list keeps Qt's focus widget; hidden, it holds no keyboard.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && !focus->isVisible()) {
+        return false;
+    }
+    for (const QWidget* w = focus; w; w = w->parentWidget()) {
         if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
             qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
             qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
