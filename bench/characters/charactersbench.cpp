@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -283,6 +284,36 @@ void benchFirstShow(const BenchFont& font, const QString& family, int runs)
     }
 }
 
+// One arrow key on the grid, with the repaint it causes; Down at the bottom of the view scrolls.
+void benchNavigation(const BenchFont& font, const QString& family, int runs)
+{
+    Viewer viewer(font);
+    viewer.feed();
+    viewer.tab->updateFont(QFont(QStringList{family}));
+    viewer.window.show();
+    settle();
+    CharacterWidget* grid = viewer.tab->characterWidget();
+    grid->repaint();
+
+    const auto press = [&](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(viewer.tab, &event);
+        // The cells it repaints, and the rows a scroll brings in.
+        QApplication::processEvents();
+    };
+    press(Qt::Key_Home);
+    std::vector<double> right;
+    std::vector<double> down;
+    for (int r = 0; r < runs * 5; ++r) {
+        right.push_back(timeMs([&] { press(Qt::Key_Right); }));
+    }
+    for (int r = 0; r < runs * 5; ++r) {
+        down.push_back(timeMs([&] { press(Qt::Key_Down); }));
+    }
+    std::printf("%-24s key Right %6.2f ms  key Down (scrolling) %6.2f ms  (selection, strip, repaint)\n", font.label,
+                median(right), median(down));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -298,6 +329,7 @@ int main(int argc, char** argv)
         benchFirstShow(font, family, runs);
         benchFilters(font, family, runs);
         benchRepaints(font, family, runs);
+        benchNavigation(font, family, runs);
         std::fflush(stdout);
     }
     return 0;
