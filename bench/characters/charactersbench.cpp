@@ -107,6 +107,18 @@ struct Viewer
         tab->setCodePoints(engine.faceCodePoints(0), engine.faceCodePointGlyphIds(0), {});
         tab->setGlyphNameProvider([this] { return engine.faceGlyphNames(0); });
     }
+
+    // Fed, given the face's font and shown, with the first paint done.
+    CharacterWidget* show(const QString& family)
+    {
+        feed();
+        tab->updateFont(QFont(QStringList{family}));
+        window.show();
+        settle();
+        CharacterWidget* grid = tab->characterWidget();
+        grid->repaint();
+        return grid;
+    }
 };
 
 QTimer* debounceTimer(CharactersTab* tab)
@@ -122,11 +134,7 @@ QTimer* debounceTimer(CharactersTab* tab)
 void benchFilters(const BenchFont& font, const QString& family, int runs)
 {
     Viewer viewer(font);
-    viewer.feed();
-    QFont preview(QStringList{family});
-    viewer.tab->updateFont(preview);
-    viewer.window.show();
-    settle();
+    viewer.show(family);
 
     auto* edit = viewer.tab->findChild<QLineEdit*>(QStringLiteral("chars_filter_edit"));
     QTimer* timer = debounceTimer(viewer.tab);
@@ -184,11 +192,7 @@ void benchFilters(const BenchFont& font, const QString& family, int runs)
 void benchRepaints(const BenchFont& font, const QString& family, int runs)
 {
     Viewer viewer(font);
-    viewer.feed();
-    viewer.tab->updateFont(QFont(QStringList{family}));
-    viewer.window.show();
-    settle();
-    CharacterWidget* grid = viewer.tab->characterWidget();
+    CharacterWidget* grid = viewer.show(family);
 
     for (const int cell : {28, 44, 80}) {
         viewer.tab->setCellSizeDp(cell, false);
@@ -288,12 +292,7 @@ void benchFirstShow(const BenchFont& font, const QString& family, int runs)
 void benchNavigation(const BenchFont& font, const QString& family, int runs)
 {
     Viewer viewer(font);
-    viewer.feed();
-    viewer.tab->updateFont(QFont(QStringList{family}));
-    viewer.window.show();
-    settle();
-    CharacterWidget* grid = viewer.tab->characterWidget();
-    grid->repaint();
+    viewer.show(family);
 
     const auto press = [&](Qt::Key key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);

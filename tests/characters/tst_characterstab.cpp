@@ -1,6 +1,7 @@
 #include "tabs/characters/characterstab.h"
 #include "tabs/characters/characterwidget.h"
 #include "tabs/characters/metacopychip.h"
+#include "tests/characters/charactertest.h"
 #include "widgetkit/fontui.h"
 #include "widgetkit/valuebadge.h"
 
@@ -29,7 +30,7 @@
 
 namespace {
 
-const QString kFamily = QStringLiteral("Glyphary Fx Characters");
+const QString kFamily = charactertest::family();
 
 // The fixture font's characters: printable ASCII, four more and one beyond the BMP.
 QList<uint> fixtureCodePoints()
@@ -228,8 +229,7 @@ private slots:
 
 void TestCharactersTab::initTestCase()
 {
-    QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/fx_characters.ttf")) >= 0);
-    fontui::setWin11OrLaterOverrideForTest(false);
+    QVERIFY(charactertest::setUp());
 }
 
 void TestCharactersTab::cellSize()

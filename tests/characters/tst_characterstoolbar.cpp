@@ -1,5 +1,6 @@
 #include "tabs/characters/characterstoolbar.h"
 #include "tabs/characters/metacopychip.h"
+#include "tests/characters/charactertest.h"
 #include "tests/widgetkit/kittest.h"
 #include "widgetkit/fontui.h"
 
@@ -57,7 +58,7 @@ struct Bar
     }
 };
 
-const QString kFamily = QStringLiteral("Glyphary Fx Characters");
+const QString kFamily = charactertest::family();
 
 } // namespace
 
@@ -79,8 +80,7 @@ private slots:
 
 void TestCharactersToolbar::initTestCase()
 {
-    QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/fx_characters.ttf")) >= 0);
-    fontui::setWin11OrLaterOverrideForTest(false);
+    QVERIFY(charactertest::setUp());
 }
 
 void TestCharactersToolbar::layoutByWidth_data()

@@ -1,4 +1,5 @@
 #include "tabs/characters/characterwidget.h"
+#include "tests/characters/charactertest.h"
 #include "tests/widgetkit/kittest.h"
 #include "widgetkit/fontui.h"
 
@@ -11,12 +12,7 @@
 
 namespace {
 
-const QString kFamily = QStringLiteral("Glyphary Fx Characters");
-
-QString fixturePath()
-{
-    return QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/fx_characters.ttf");
-}
+const QString kFamily = charactertest::family();
 
 QFont fixtureFont()
 {
@@ -62,8 +58,7 @@ private slots:
 
 void TestCharacterWidget::initTestCase()
 {
-    QVERIFY(QFontDatabase::addApplicationFont(fixturePath()) >= 0);
-    fontui::setWin11OrLaterOverrideForTest(false);
+    QVERIFY(charactertest::setUp());
 }
 
 void TestCharacterWidget::geometryAtRatios()
@@ -324,7 +319,7 @@ void TestCharacterWidget::selectedCharInfo()
 void TestCharacterWidget::initFromFile()
 {
     CharacterWidget grid;
-    grid.init(fixturePath());
+    grid.init(charactertest::fontPath());
     // 94 printable ASCII boxes, four more boxes and one beyond the BMP, three blank characters.
     QCOMPARE(grid.getCharCount(), 94 + 5 + 3);
     grid.init(QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/no-such-font.ttf"));
