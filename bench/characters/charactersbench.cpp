@@ -306,6 +306,11 @@ void benchNavigation(const BenchFont& font, const QString& family, int runs)
     for (int r = 0; r < runs * 5; ++r) {
         right.push_back(timeMs([&] { press(Qt::Key_Right); }));
     }
+    // From the bottom row of the view on, every Down scrolls a new row in.
+    CharacterWidget* grid = viewer.tab->characterWidget();
+    for (int row = 0; row * grid->cellSizePx() < viewer.window.height(); ++row) {
+        press(Qt::Key_Down);
+    }
     for (int r = 0; r < runs * 5; ++r) {
         down.push_back(timeMs([&] { press(Qt::Key_Down); }));
     }

@@ -19,8 +19,8 @@ namespace {
 constexpr int kMinCellDp = 28;
 constexpr int kMaxCellDp = 80;
 // Glyph pixel sizes whose measurements are kept, and the entries kept for each.
-constexpr int kMeasuredSizes = 4;
-constexpr int kMeasuresPerSize = 20000;
+constexpr int kMeasuredSizes = 3;
+constexpr int kMeasuresPerSize = 8192;
 
 bool isBmpChar(uint cp)
 {
