@@ -134,10 +134,11 @@ void addFullAnswers(FontInspectorEngine& engine, int face, QJsonObject& out)
     out.insert(QStringLiteral("outlinePoints"), outlines);
 
     QJsonArray matches;
-    QStringList styles{QStringLiteral("Bold"),      QStringLiteral("Italic"),  QStringLiteral("Regular"),
-                       QStringLiteral("Condensed"), QStringLiteral(" - _ "),   QString(),
-                       QStringLiteral("semi-bold"), QStringLiteral("LIGHT"), recordValue(data, "Subfamily"),
-                       recordValue(data, "Typographic Subfamily")};
+    QStringList styles{QStringLiteral("Bold"),         QStringLiteral("Italic"),
+                       QStringLiteral("Regular"),      QStringLiteral("Condensed"),
+                       QStringLiteral(" - _ "),        QString(),
+                       QStringLiteral("semi-bold"),    QStringLiteral("LIGHT"),
+                       recordValue(data, "Subfamily"), recordValue(data, "Typographic Subfamily")};
     for (const FontNamedInstance& instance : data.namedInstances)
         styles.append(instance.name);
     for (const QString& style : styles)
