@@ -146,7 +146,9 @@ void benchAgainstFcQuery(const char* path, int runs)
         return;
     }
     for (int r = 0; r < runs; ++r) {
-        fcQueryMs.push_back(runProcessMs("fc-query", path));
+        const double fcQuery = runProcessMs("fc-query", path);
+        if (fcQuery >= 0)
+            fcQueryMs.push_back(fcQuery);
         QElapsedTimer timer;
         timer.start();
         fullInspection(QString::fromLatin1(path));
@@ -170,9 +172,11 @@ void benchInspection(const char* path, int runs, bool reportMemory)
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     const double size = double(QFileInfo(QString::fromLatin1(path)).size());
-    std::printf("%-34s full inspection  median %8.2f ms  min %8.2f ms  (%d runs, %lld items)\n",
-                QFileInfo(QString::fromLatin1(path)).fileName().toLatin1().constData(), median(ms),
-                *std::min_element(ms.begin(), ms.end()), runs, static_cast<long long>(check));
+    // The first run is the one a viewer pays: the process has not touched that much memory before.
+    std::printf(
+        "%-34s full inspection  median %8.2f ms  min %8.2f ms  first %8.2f ms  (%d runs, %lld items)\n",
+        QFileInfo(QString::fromLatin1(path)).fileName().toLatin1().constData(), median(ms),
+        *std::min_element(ms.begin(), ms.end()), ms.front(), runs, static_cast<long long>(check));
     if (reportMemory) {
         const double growthMiB = double(peakRssKiB() - before) / 1024.0;
         const double goalMiB = size / 1048576.0 + 32.0;
