@@ -23,7 +23,7 @@
 
 namespace {
 
-const char* const kVersion = "1.5.1";
+const char* const kVersion = GLYPHARY_VERSION;
 
 constexpr QLatin1StringView kFontSizeKey{"font_size"};
 constexpr QLatin1StringView kCollapsedKey{"collapsed"};
