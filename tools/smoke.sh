@@ -11,13 +11,12 @@ set -euo pipefail
 . "$(dirname "$0")/root.sh"
 build=${GLYPHARY_BUILD:-build}
 jobs=$GLYPHARY_JOBS
-cd "$GLYPHARY_TOP"
+glyphary_build --quiet "$build" "glyphary glyphary_smoke" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE=ON
 glyphary_run bash -c '
     set -euo pipefail
-    build=$1 jobs=$2; shift 2
+    top=$1 build=$2 jobs=$3; shift 3
+    cd "$top"
     [ $# -gt 0 ] || set -- /usr/share/fonts
-    tools/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE=ON
-    cmake --build "$build" -j "$jobs" --target glyphary glyphary_smoke
     plugin=$(ls "$build"/plugins/*glyphary* | head -n 1)
     export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1
     export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
@@ -50,4 +49,4 @@ glyphary_run bash -c '
     sort "$results/failures"
     echo "smoke: $total fonts, $failed failed, $(( $(date +%s) - start )) s"
     [ "$failed" -eq 0 ]
-' _ "$build" "$jobs" "$@"
+' _ "$GLYPHARY_TOP" "$build" "$jobs" "$@"
