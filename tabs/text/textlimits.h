@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFontMetricsF;
+
 // Length limits of the text previews, counted in UTF-16 units.
 namespace textlimits {
 
@@ -17,5 +19,9 @@ QString safeLeft(const QString& text, int n);
 // A preset name as the list shows it: longer than 20 units, its first 19 (surrogate-safe) and an
 // ellipsis; otherwise unchanged.
 QString elidePresetLabel(const QString& name);
+
+// text elided at the right to width, as QFontMetricsF::elidedText does it, but measuring only a
+// prefix a little wider than width: a 10000-character line costs no more than a short one.
+QString elideRight(const QFontMetricsF& metrics, const QString& text, int width);
 
 } // namespace textlimits

@@ -188,22 +188,6 @@ void WaterfallWidget::relayout()
     updateGeometry();
 }
 
-QString WaterfallWidget::elidedSample(const QFontMetricsF& metrics, int width) const
-{
-    // Only what fits can be shown: a prefix wider than the row elides the same way as the whole
-    // line, and costs a fraction of measuring a long line in full.
-    const double average = std::max(1.0, metrics.averageCharWidth());
-    qsizetype length = qsizetype(std::ceil(2.0 * width / average)) + 16;
-    while (length < text.size()) {
-        const QString prefix = textlimits::safeLeft(text, int(length));
-        if (metrics.horizontalAdvance(prefix) > width) {
-            return metrics.elidedText(prefix, Qt::ElideRight, width);
-        }
-        length *= 2;
-    }
-    return metrics.elidedText(text, Qt::ElideRight, width);
-}
-
 void WaterfallWidget::drawRows(QPainter& painter, double height) const
 {
     painter.save();
@@ -251,7 +235,7 @@ void WaterfallWidget::drawRows(QPainter& painter, double height) const
         painter.setPen(textColor());
         painter.setBrush(Qt::NoBrush);
         painter.drawText(QRectF(x, r.top(), w, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         elidedSample(metrics, int(w)));
+                         textlimits::elideRight(metrics, text, int(w)));
     }
     painter.restore();
 }

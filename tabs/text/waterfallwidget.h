@@ -11,8 +11,6 @@
 
 #include <functional>
 
-class QFontMetricsF;
-
 // The waterfall's rows: one line of text at every point size of a ladder, each with its size label
 // on the left; the current size's row is highlighted. Rows and their fonts are taken at layout
 // time; painting only reads them.
@@ -65,7 +63,6 @@ private:
     QColor textColor() const;
     QColor mutedTextColor() const;
     void drawRows(QPainter& painter, double height) const;
-    QString elidedSample(const QFontMetricsF& metrics, int width) const;
 
     std::function<QFont(int pt)> provider;
     QList<int> sizes;
