@@ -86,6 +86,26 @@ QString longText(bool oneLine)
     return text;
 }
 
+// Times keystrokes into an editor, typing "a" and erasing it in turn, each with its layout and
+// repaint.
+std::vector<double> typeAndErase(QWidget* editor, int count)
+{
+    std::vector<double> times;
+    for (int r = 0; r < count; ++r) {
+        const bool erase = r % 2;
+        const Qt::Key key = erase ? Qt::Key_Backspace : Qt::Key_A;
+        const QString text = erase ? QStringLiteral("\b") : QStringLiteral("a");
+        times.push_back(timeMs([&] {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            QApplication::sendEvent(editor, &press);
+            QApplication::sendEvent(editor, &release);
+            QCoreApplication::processEvents();
+        }));
+    }
+    return times;
+}
+
 void printLine(const char* face, const char* what, double ms, const char* goal, int runs)
 {
     std::printf("%-15s %-58s median %8.2f ms  (goal %s, %d runs)\n", face, what, ms, goal, runs);
@@ -111,19 +131,7 @@ void keystroke(const char* faceName, const QString& family, bool oneLine, int ru
     editor->setTextCursor(cursor);
     QCoreApplication::processEvents();
 
-    std::vector<double> times;
-    for (int r = 0; r < runs * 5; ++r) {
-        const bool erase = r % 2;
-        const Qt::Key key = erase ? Qt::Key_Backspace : Qt::Key_A;
-        const QString text = erase ? QStringLiteral("\b") : QStringLiteral("a");
-        times.push_back(timeMs([&] {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-            QApplication::sendEvent(editor, &press);
-            QApplication::sendEvent(editor, &release);
-            QCoreApplication::processEvents(); // layout and repaint
-        }));
-    }
+    const std::vector<double> times = typeAndErase(editor, runs * 5);
     printLine(faceName,
               oneLine ? "keystroke, 10,000 characters in one line + hidden waterfall"
                       : "keystroke, 10,000 characters in paragraphs + hidden waterfall",
@@ -139,19 +147,7 @@ void keystroke(const char* faceName, const QString& family, bool oneLine, int ru
     bareCursor.setPosition(oneLine ? 5000 : 40);
     bare.setTextCursor(bareCursor);
     QCoreApplication::processEvents();
-    std::vector<double> bareTimes;
-    for (int r = 0; r < runs * 5; ++r) {
-        const bool erase = r % 2;
-        const Qt::Key key = erase ? Qt::Key_Backspace : Qt::Key_A;
-        const QString text = erase ? QStringLiteral("\b") : QStringLiteral("a");
-        bareTimes.push_back(timeMs([&] {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-            QApplication::sendEvent(&bare, &press);
-            QApplication::sendEvent(&bare, &release);
-            QCoreApplication::processEvents();
-        }));
-    }
+    const std::vector<double> bareTimes = typeAndErase(&bare, runs * 5);
     printLine(faceName, "(reference) the same keystroke in a bare QTextEdit", median(bareTimes), "none",
               int(bareTimes.size()));
 }

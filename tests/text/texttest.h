@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QTextDocument>
 #include <QWheelEvent>
 #include <QWidget>
+
+#include <functional>
 
 namespace texttest {
 
@@ -52,6 +56,24 @@ inline QString shownToolTip(const QString& tip)
     QTextDocument document;
     document.setHtml(tip);
     return document.toPlainText();
+}
+
+// An export painter run on a transparent image leaves every pixel transparent.
+inline bool paintsNothing(const std::function<void(QPainter&)>& paint)
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(painter);
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).alpha() != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace texttest

@@ -71,11 +71,23 @@ private:
     static QWidget* aaPanel(TextPreviewTab& t) { return t.aaPanel; }
     static QWidget* lineHeightRow(TextPreviewTab& t) { return t.lineHeightRow; }
 
-    // Loads the presets from an INI file holding the given [Presets] body.
     static void loadPresetFile(TextPreviewTab& tab, const QString& path)
     {
         QSettings settings(path, QSettings::IniFormat);
         tab.loadPresets(settings);
+    }
+
+    // An INI file of the given name whose group "Presets" holds the given keys and values.
+    QString presetFile(const QString& name, const QList<std::pair<QString, QVariant>>& presets)
+    {
+        const QString path = dir.filePath(QString(name).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                          QStringLiteral(".ini"));
+        QSettings settings(path, QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("Presets"));
+        for (const auto& [key, value] : presets) {
+            settings.setValue(key, value);
+        }
+        return path;
     }
 
     QString boxes;
@@ -383,9 +395,11 @@ void TestTextPreviewTab::defaultPresetsWritten()
         QVERIFY(lines[0].startsWith(QChar(0x201C)) && lines[0].endsWith(QChar(0x201D)));
         QCOMPARE(lines[1], QStringLiteral("- ") + QString(key).replace(QLatin1Char('_'), QLatin1Char(' ')));
     }
-    const QList<int> lengths{written.value(keys.value(0)).toString().section(QLatin1Char('\n'), 0, 0).size(),
-                             written.value(keys.value(1)).toString().section(QLatin1Char('\n'), 0, 0).size(),
-                             written.value(keys.value(2)).toString().section(QLatin1Char('\n'), 0, 0).size()};
+    // The two quotations, marks included, are 72 and 99 characters long.
+    QList<qsizetype> lengths;
+    for (const QString& key : keys) {
+        lengths << written.value(key).toString().section(QLatin1Char('\n'), 0, 0).size();
+    }
     QVERIFY(lengths.contains(72));
     QVERIFY(lengths.contains(99));
 
@@ -412,11 +426,7 @@ void TestTextPreviewTab::presetValues()
 {
     QFETCH(QVariant, stored);
     QFETCH(QString, shown);
-    const QString path = dir.filePath(QStringLiteral("%1.ini").arg(QTest::currentDataTag()));
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Presets/Mine"), stored);
-    }
+    const QString path = presetFile(QString::fromLatin1(QTest::currentDataTag()), {{QStringLiteral("Mine"), stored}});
     TextPreviewTab tab;
     loadPresetFile(tab, path);
     QCOMPARE(combo(tab)->count(), 5);
@@ -445,12 +455,8 @@ void TestTextPreviewTab::presetNames()
 {
     QFETCH(QString, name);
     QFETCH(QString, label);
-    const QString path = dir.filePath(QStringLiteral("names-%1.ini").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("Presets"));
-        settings.setValue(name, QStringLiteral("text"));
-    }
+    const QString path = presetFile(QStringLiteral("names-") + QLatin1String(QTest::currentDataTag()),
+                                    {{name, QStringLiteral("text")}});
     TextPreviewTab tab;
     loadPresetFile(tab, path);
     QCOMPARE(combo(tab)->itemText(4), label);
@@ -467,12 +473,8 @@ void TestTextPreviewTab::presetNames()
 
 void TestTextPreviewTab::presetsReplacedOnReload()
 {
-    const QString path = dir.filePath(QStringLiteral("twice.ini"));
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Presets/First"), QStringLiteral("1"));
-        settings.setValue(QStringLiteral("Presets/Second"), QStringLiteral("2"));
-    }
+    const QString path = presetFile(QStringLiteral("twice"), {{QStringLiteral("First"), QStringLiteral("1")},
+                                                              {QStringLiteral("Second"), QStringLiteral("2")}});
     TextPreviewTab tab;
     tab.setCurrentText(QStringLiteral("mine"));
     loadPresetFile(tab, path);
@@ -485,11 +487,7 @@ void TestTextPreviewTab::presetsReplacedOnReload()
 
 void TestTextPreviewTab::blankPresetGroupWritesNothing()
 {
-    const QString path = dir.filePath(QStringLiteral("blank.ini"));
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Presets/Empty"), QStringLiteral("  \n "));
-    }
+    const QString path = presetFile(QStringLiteral("blank"), {{QStringLiteral("Empty"), QStringLiteral("  \n ")}});
     TextPreviewTab tab;
     loadPresetFile(tab, path);
     QCOMPARE(combo(tab)->count(), 3);
@@ -500,11 +498,7 @@ void TestTextPreviewTab::blankPresetGroupWritesNothing()
 
 void TestTextPreviewTab::presetMenu()
 {
-    const QString path = dir.filePath(QStringLiteral("menu.ini"));
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Presets/R&D"), QStringLiteral("lab"));
-    }
+    const QString path = presetFile(QStringLiteral("menu"), {{QStringLiteral("R&D"), QStringLiteral("lab")}});
     TextPreviewTab tab;
     loadPresetFile(tab, path);
     PresetComboBox* presets = combo(tab);
@@ -635,13 +629,7 @@ void TestTextPreviewTab::svgPaintAfterTabIsGone()
     std::function<void(QPainter&)> paint;
     QVERIFY(tab->prepareSvgExport(size, background, paint));
     tab.reset();
-
-    QImage image(50, 50, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    paint(painter);
-    painter.end();
-    QCOMPARE(image.pixelColor(25, 25).alpha(), 0);
+    QVERIFY(texttest::paintsNothing(paint));
 }
 
 void TestTextPreviewTab::toolbarModes()

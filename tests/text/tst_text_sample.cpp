@@ -73,6 +73,7 @@ private slots:
     void otherFontChangesRebuild();
     void ctrlWheelZooms();
     void exportOfThePage();
+    void exportPaintAfterTabIsGone();
 
 private:
     QString boxes;
@@ -287,6 +288,22 @@ void TestTextSample::exportOfThePage()
     QVERIFY(!tab.prepareSvgExport(size, untouched, none));
     QCOMPARE(untouched, QColor(Qt::magenta));
     QVERIFY(!none);
+}
+
+void TestTextSample::exportPaintAfterTabIsGone()
+{
+    auto tab = std::make_unique<SamplePreviewTab>();
+    tab->updateSample(scripts, texttest::fixtureFont(scripts, 20), QString());
+    tab->resize(300, 300);
+    tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
+    QSize size;
+    QColor background;
+    std::function<void(QPainter&)> paint;
+    QVERIFY(tab->prepareSvgExport(size, background, paint));
+    QVERIFY(!texttest::paintsNothing(paint));
+    tab.reset();
+    QVERIFY(texttest::paintsNothing(paint));
 }
 
 QTEST_MAIN(TestTextSample)

@@ -300,12 +300,7 @@ void TestTextWaterfall::exportPaintAfterWidgetIsGone()
     std::function<void(QPainter&)> paint;
     QVERIFY(tab->prepareSvgExport(size, background, paint));
     tab.reset();
-    QImage image(40, 40, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    paint(painter);
-    painter.end();
-    QCOMPARE(image.pixelColor(20, 20).alpha(), 0);
+    QVERIFY(texttest::paintsNothing(paint));
 }
 
 void TestTextWaterfall::emptyLadderHasNoRows()
