@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace texttest {
 
@@ -74,6 +75,20 @@ inline bool paintsNothing(const std::function<void(QPainter&)>& paint)
         }
     }
     return true;
+}
+
+// A page's export painter draws while the page exists, and nothing once the page is gone.
+template <typename Page>
+bool exportPainterFollowsPage(std::unique_ptr<Page> page)
+{
+    QSize size;
+    QColor background;
+    std::function<void(QPainter&)> paint;
+    if (!page->prepareSvgExport(size, background, paint) || !paint || paintsNothing(paint)) {
+        return false;
+    }
+    page.reset();
+    return paintsNothing(paint);
 }
 
 } // namespace texttest

@@ -624,12 +624,7 @@ void TestTextPreviewTab::svgPaintAfterTabIsGone()
 {
     auto tab = std::make_unique<TextPreviewTab>();
     tab->resize(400, 300);
-    QSize size;
-    QColor background;
-    std::function<void(QPainter&)> paint;
-    QVERIFY(tab->prepareSvgExport(size, background, paint));
-    tab.reset();
-    QVERIFY(texttest::paintsNothing(paint));
+    QVERIFY(texttest::exportPainterFollowsPage(std::move(tab)));
 }
 
 void TestTextPreviewTab::toolbarModes()

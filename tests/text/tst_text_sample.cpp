@@ -297,13 +297,7 @@ void TestTextSample::exportPaintAfterTabIsGone()
     tab->resize(300, 300);
     tab->show();
     QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
-    QSize size;
-    QColor background;
-    std::function<void(QPainter&)> paint;
-    QVERIFY(tab->prepareSvgExport(size, background, paint));
-    QVERIFY(!texttest::paintsNothing(paint));
-    tab.reset();
-    QVERIFY(texttest::paintsNothing(paint));
+    QVERIFY(texttest::exportPainterFollowsPage(std::move(tab)));
 }
 
 QTEST_MAIN(TestTextSample)

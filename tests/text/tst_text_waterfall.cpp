@@ -295,12 +295,7 @@ void TestTextWaterfall::exportPaintAfterWidgetIsGone()
 {
     auto tab = std::make_unique<WaterfallTab>();
     tab->setFontProvider(boxProvider);
-    QSize size;
-    QColor background;
-    std::function<void(QPainter&)> paint;
-    QVERIFY(tab->prepareSvgExport(size, background, paint));
-    tab.reset();
-    QVERIFY(texttest::paintsNothing(paint));
+    QVERIFY(texttest::exportPainterFollowsPage(std::move(tab)));
 }
 
 void TestTextWaterfall::emptyLadderHasNoRows()
