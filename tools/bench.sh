@@ -29,7 +29,7 @@ glyphary_run bash -c '
             /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc "$runs"
     fi
     for exe in "$build"/bench/*/glyphary_bench_*; do
-        [ -x "$exe" ] || continue
+        [ -f "$exe" ] && [ -x "$exe" ] || continue
         area=$(basename "$(dirname "$exe")")
         wanted "$area" "$@" || continue
         QT_QPA_PLATFORM=offscreen "$exe" "$runs"
