@@ -310,7 +310,10 @@ void TestFontShortcutMap::load()
     QFETCH(bool, fileUnchanged);
     QFETCH(QString, storedAfter);
 
-    const QString path = dir.filePath(QStringLiteral("load.ini"));
+    // A file of its own per row: QSettings keeps what it parsed per file name and trusts a file
+    // rewritten within the same second with the same size.
+    const QString tag = QString::fromLatin1(QByteArray(QTest::currentDataTag()).toHex());
+    const QString path = dir.filePath(QStringLiteral("load-%1.ini").arg(tag));
     writeFile(path, ini);
 
     FontShortcutMap map;
