@@ -8,9 +8,16 @@
 #include <cmath>
 #include <limits>
 
+QFont inspectorDesignFont(const QFont& font)
+{
+    QFont design(font);
+    design.setHintingPreference(QFont::PreferNoHinting);
+    return design;
+}
+
 QFont inspectorMeasureFont(const QFont& font)
 {
-    QFont enlarged(font);
+    QFont enlarged = inspectorDesignFont(font);
     if (font.pointSizeF() > 0) {
         enlarged.setPointSizeF(std::max(72.0, 4.0 * font.pointSizeF()));
     } else if (font.pixelSize() <= 0) {

@@ -12,8 +12,12 @@ class QRawFont;
 // Shared by the inspector's panel and canvas, so that the switches offered and the lines drawn
 // agree.
 
-// The font at the inspector's enlarged size: four times the given size, at least 72 pt (96 px for
-// a pixel-sized font); 72 pt for a font with neither size.
+// The font as the inspector measures and draws it: unhinted, so that outlines, advances and
+// metrics are the font's design scaled, not fitted to the pixel grid of the system's hinting.
+QFont inspectorDesignFont(const QFont& font);
+
+// The design font at the inspector's enlarged size: four times the given size, at least 72 pt
+// (96 px for a pixel-sized font); 72 pt for a font with neither size.
 QFont inspectorMeasureFont(const QFont& font);
 
 // Whether a guide applies to the face: cap height only when it exists and differs from the

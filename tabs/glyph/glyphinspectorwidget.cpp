@@ -689,11 +689,12 @@ QList<QPushButton*> GlyphInspectorWidget::guidePillButtons() const
 void GlyphInspectorWidget::updateMetrics()
 {
     const QString text = characterText(codePoint);
-    const QRawFont raw = QRawFont::fromFont(glyphFont, QFontDatabase::Any);
+    const QFont design = inspectorDesignFont(glyphFont);
+    const QRawFont raw = QRawFont::fromFont(design, QFontDatabase::Any);
     metrics = GlyphMetrics();
     if (!raw.isValid()) {
         qDebug() << "[GlyphInspector]" << "QRawFont invalid, falling back to QFontMetrics";
-        const QFontMetricsF fm(glyphFont);
+        const QFontMetricsF fm(design);
         metrics.advance = fm.horizontalAdvance(text);
         metrics.boundingRect = fm.boundingRect(text);
         metrics.ascent = fm.ascent();

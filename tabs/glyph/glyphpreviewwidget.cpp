@@ -613,7 +613,7 @@ const GlyphPreviewWidget::Measure& GlyphPreviewWidget::ensureMeasure()
     }
     if (!v.rawUsed) {
         // The panel's measurement at the normal size, scaled to the enlarged font.
-        const QFontMetricsF base(glyphFont, this);
+        const QFontMetricsF base(inspectorDesignFont(glyphFont), this);
         const double a = base.horizontalAdvance(m->text);
         const double enlargedWidth = fm.horizontalAdvance(m->text);
         const double sx = a > 0 ? enlargedWidth / a : 1.0;

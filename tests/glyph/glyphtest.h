@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QJsonArray>
+#include <QtGlobal>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointF>
@@ -58,6 +59,8 @@ struct Expected
     int underlineThickness = 0;
     int strikeoutPosition = 0;
     int strikeoutSize = 0;
+    int ascent = 0;
+    int descent = 0; // positive below the baseline
     int contours = -1; // TrueType only
     QList<QPointF> points;
     QList<bool> onCurve;
@@ -87,6 +90,8 @@ inline Expected expected(const char* key)
     const QJsonArray s = o.value(QLatin1String("strikeout")).toArray();
     e.strikeoutPosition = s[0].toInt();
     e.strikeoutSize = s[1].toInt();
+    e.ascent = o.value(QLatin1String("ascent")).toInt();
+    e.descent = o.value(QLatin1String("descent")).toInt();
     if (o.contains(QLatin1String("contours"))) {
         e.contours = o.value(QLatin1String("contours")).toInt();
         for (const QJsonValue p : o.value(QLatin1String("points")).toArray()) {
@@ -98,6 +103,18 @@ inline Expected expected(const char* key)
     }
     e.valid = true;
     return e;
+}
+
+// The offscreen platform warns each time a shown window's size hints change; nothing else is dropped.
+inline void quietSizeHintWarnings()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text == QLatin1String("This plugin does not support propagateSizeHints()")) {
+            return;
+        }
+        previous(type, context, text);
+    });
 }
 
 // The pixel size Qt gives a point-sized font on the test screen.

@@ -123,6 +123,7 @@ private:
 
 void TestGlyphCanvas::initTestCase()
 {
+    glyphtest::quietSizeHintWarnings();
     trueTypeFamily = glyphtest::addFont("fx_glyph_tt.ttf");
     capAscentFamily = glyphtest::addFont("fx_glyph_capascent.ttf");
     sparseFamily = glyphtest::addFont("fx_glyph_sparse.ttf");
@@ -160,6 +161,7 @@ void TestGlyphCanvas::measureFont()
     }
     const QFont enlarged = inspectorMeasureFont(font);
     QCOMPARE(enlarged.family(), font.family());
+    QCOMPARE(enlarged.hintingPreference(), QFont::PreferNoHinting);
     if (wantPixels > 0) {
         QCOMPARE(enlarged.pixelSize(), wantPixels);
     } else {
