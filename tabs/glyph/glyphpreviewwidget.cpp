@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHideEvent>
+#include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QRawFont>
@@ -15,7 +16,9 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -367,6 +370,106 @@ QList<QPair<int, int>> handleLinePairs(const GlyphOutlineData& outline)
 
 using namespace glyphcanvas;
 
+namespace {
+
+// One drawn element of the canvas, rendered once into an image of its own bounds at the paint
+// device's ratio and blended in at each paint with its opacity: a fade repaints every 16 ms, and
+// Qt's raster engine fills translucent and dashed shapes far slower than it blends images.
+struct Stamp
+{
+    QImage image;
+    QPointF topLeft;    // logical, on the device pixel grid
+    double alpha = 1.0; // the colour's own alpha when the element was drawn opaque
+    int guide = -1;     // the guide whose opacity applies; -1 for none
+};
+
+// A canvas-sized image taken fresh from the system costs more in page faults than its drawing:
+// stamps reuse the images of the previous layout that have their size.
+QImage stampImage(QList<QImage>& spare, const QSize& size)
+{
+    for (qsizetype i = 0; i < spare.size(); ++i) {
+        if (spare[i].size() == size) {
+            return spare.takeAt(i);
+        }
+    }
+    return QImage(size, QImage::Format_ARGB32_Premultiplied);
+}
+
+Stamp makeStamp(QList<QImage>& spare, const QRectF& bounds, const QRectF& canvas, double deviceRatio, double alpha,
+                int guide, const std::function<void(QPainter&)>& draw)
+{
+    Stamp stamp;
+    stamp.alpha = alpha;
+    stamp.guide = guide;
+    const QRectF logical = bounds.normalized().intersected(canvas);
+    const QRect device = QRectF(logical.x() * deviceRatio, logical.y() * deviceRatio,
+                                logical.width() * deviceRatio, logical.height() * deviceRatio)
+                             .toAlignedRect();
+    if (device.isEmpty()) {
+        return stamp;
+    }
+    stamp.image = stampImage(spare, device.size());
+    stamp.image.setDevicePixelRatio(deviceRatio);
+    stamp.image.fill(Qt::transparent);
+    stamp.topLeft = QPointF(device.topLeft()) / deviceRatio;
+    QPainter painter(&stamp.image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(-stamp.topLeft);
+    draw(painter);
+    return stamp;
+}
+
+void drawStamp(QPainter& painter, const Stamp& stamp, double opacity)
+{
+    if (stamp.image.isNull() || opacity <= kDrawnOpacity) {
+        return;
+    }
+    // The opacity rule: alpha scaled below 0.999, the colour unchanged from there up.
+    painter.setOpacity(stamp.alpha * (opacity < 0.999 ? opacity : 1.0));
+    painter.drawImage(stamp.topLeft, stamp.image);
+    painter.setOpacity(1.0);
+}
+
+// A point marker drawn once per quarter-pixel position and then copied: hundreds of antialiased
+// outlined circles are the slowest part of a glyph's points.
+class MarkerSprites
+{
+public:
+    MarkerSprites(double deviceRatio, double extent, std::function<void(QPainter&, QPointF)> draw)
+        : ratio(deviceRatio), size(int(std::ceil(extent * deviceRatio)) + 4), drawMarker(std::move(draw))
+    {
+    }
+
+    // Copies the marker centred on the logical point p.
+    void stampAt(QPainter& painter, QPointF p)
+    {
+        const QPointF device = p * ratio;
+        const double ix = std::floor(device.x());
+        const double iy = std::floor(device.y());
+        const int qx = std::clamp(int((device.x() - ix) * 4), 0, 3);
+        const int qy = std::clamp(int((device.y() - iy) * 4), 0, 3);
+        QImage& sprite = sprites[size_t(qy * 4 + qx)];
+        const int centre = size / 2;
+        if (sprite.isNull()) {
+            sprite = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+            sprite.setDevicePixelRatio(ratio);
+            sprite.fill(Qt::transparent);
+            QPainter q(&sprite);
+            q.setRenderHint(QPainter::Antialiasing);
+            drawMarker(q, QPointF(centre + (qx + 0.5) / 4.0, centre + (qy + 0.5) / 4.0) / ratio);
+        }
+        painter.drawImage(QPointF(ix - centre, iy - centre) / ratio, sprite);
+    }
+
+private:
+    double ratio;
+    int size;
+    std::function<void(QPainter&, QPointF)> drawMarker;
+    std::array<QImage, 16> sprites;
+};
+
+} // namespace
+
 struct GlyphPreviewWidget::Measure
 {
     quint64 generation = 0;
@@ -375,7 +478,8 @@ struct GlyphPreviewWidget::Measure
     std::optional<QFontMetricsF> metrics;
     QRawFont raw;
     QString text;
-    QGlyphRun run; // the measured glyph itself, when the raw font was used
+    QGlyphRun run;  // the measured glyph itself, when the raw font was used
+    QRectF inkArea; // where the drawn glyph may put ink, relative to the pen origin
     GlyphMeasure values;
     int pointsUpm = 0;
 };
@@ -384,15 +488,23 @@ struct GlyphPreviewWidget::Layout
 {
     quint64 generation = 0;
     int dpi = 0;
+    double deviceRatio = 1.0;
     QSize size;
     QSet<GlyphGuideId> hidden;
     QFont labelFont;
+    qint64 paletteKey = 0;
     SceneGeometry scene;
     QRectF labelArea;
     QList<PlacedLabel> labels;
+    QRectF advanceArea; // drawn straight onto the canvas colour, under every other element
+    QColor advanceTint;
+    QList<Stamp> guides; // in drawing order, after the advance area
+    Stamp glyph;
     bool pointsDrawable = false;
+    bool pointsStamped = false;
     QList<QPointF> points;
     QList<QLineF> handles;
+    Stamp pointLayer; // built when the points are first shown
 };
 
 GlyphPreviewWidget::GlyphPreviewWidget(QWidget* parent) : QWidget(parent)
@@ -606,6 +718,7 @@ const GlyphPreviewWidget::Measure& GlyphPreviewWidget::ensureMeasure()
             v.ascent = m->raw.ascent();
             v.descent = m->raw.descent();
             v.rawUsed = true;
+            m->inkArea = v.box;
             m->run.setRawFont(m->raw);
             m->run.setGlyphIndexes(QList<quint32>{glyph});
             m->run.setPositions(QList<QPointF>{QPointF(0, 0)});
@@ -622,6 +735,7 @@ const GlyphPreviewWidget::Measure& GlyphPreviewWidget::ensureMeasure()
         v.box = QRectF(glyphBounds.x() * sx, glyphBounds.y() * sy, glyphBounds.width() * sx,
                        glyphBounds.height() * sy);
         v.textWidth = enlargedWidth;
+        m->inkArea = fm.boundingRect(m->text) | v.box;
     }
     v.capHeight = fm.capHeight();
     v.xHeight = fm.xHeight();
@@ -643,24 +757,44 @@ const GlyphPreviewWidget::Measure& GlyphPreviewWidget::ensureMeasure()
     return *measureCache;
 }
 
-const GlyphPreviewWidget::Layout& GlyphPreviewWidget::ensureLayout(const Measure& m)
+GlyphPreviewWidget::Layout& GlyphPreviewWidget::ensureLayout(const Measure& m, double deviceRatio)
 {
     const QFont labelFont = fontui::scaledCaptionFont(this, dpr, -1, 8, 0.8);
+    const qint64 paletteKey = palette().cacheKey();
     if (layoutCache && layoutCache->generation == m.generation && layoutCache->dpi == m.dpi &&
-        layoutCache->size == size() && layoutCache->hidden == hiddenGuides && layoutCache->labelFont == labelFont) {
+        qFuzzyCompare(layoutCache->deviceRatio, deviceRatio) && layoutCache->size == size() &&
+        layoutCache->hidden == hiddenGuides && layoutCache->labelFont == labelFont &&
+        layoutCache->paletteKey == paletteKey) {
         return *layoutCache;
+    }
+    spareImages.clear();
+    if (layoutCache) {
+        const auto keep = [this](QImage& image) {
+            if (image.sizeInBytes() >= 256 * 1024) {
+                spareImages.append(std::move(image));
+            }
+        };
+        for (Stamp& stamp : layoutCache->guides) {
+            keep(stamp.image);
+        }
+        keep(layoutCache->glyph.image);
+        keep(layoutCache->pointLayer.image);
+        layoutCache.reset();
     }
     auto layout = std::make_unique<Layout>();
     layout->generation = m.generation;
     layout->dpi = m.dpi;
+    layout->deviceRatio = deviceRatio;
     layout->size = size();
     layout->hidden = hiddenGuides;
     layout->labelFont = labelFont;
+    layout->paletteKey = paletteKey;
     layout->scene = placeScene(m.values, decoration, QSizeF(size()), dpr);
     const double pad = fontui::dpf(4, dpr);
     layout->labelArea = QRectF(rect()).adjusted(pad, pad, -pad, -pad);
     layout->labels = layoutLabels(guideLabels(layout->scene, m.values, decoration), QRectF(rect()),
                                   QFontMetricsF(labelFont, this), dpr, hiddenGuides);
+    buildGuideStamps(*layout, m);
 
     const double pixelSize = m.values.pixelSize;
     layout->pointsDrawable = outline.valid && m.pointsUpm > 0 && pixelSize > 0 && !outline.points.isEmpty() &&
@@ -683,6 +817,155 @@ const GlyphPreviewWidget::Layout& GlyphPreviewWidget::ensureLayout(const Measure
     return *layoutCache;
 }
 
+void GlyphPreviewWidget::buildGuideStamps(Layout& layout, const Measure& m)
+{
+    const SceneGeometry& s = layout.scene;
+    const GlyphMeasure& v = m.values;
+    const QPalette& pal = palette();
+    const bool dark = fontui::isDarkPalette(pal, -1);
+    const QRectF canvas(rect());
+    const double w = width();
+    const double h = height();
+    const double m10 = fontui::dpf(10, dpr);
+    const double m20 = fontui::dpf(20, dpr);
+    const double m30 = fontui::dpf(30, dpr);
+    const double thin = fontui::dpf(1, dpr);
+    const double ratio = layout.deviceRatio;
+    const int guideAlpha = dark ? 120 : 140;
+
+    // Each element is drawn opaque and blended at its colour's alpha: the same pixels as drawing
+    // it translucent, without the raster engine's slow translucent fills.
+    const auto colourOf = [&pal](GlyphGuideId id, int alpha) {
+        QColor c = glyphGuideColor(id, pal, false);
+        if (alpha >= 0) {
+            c.setAlpha(alpha);
+        }
+        return c;
+    };
+    const auto add = [&](GlyphGuideId id, const QColor& colour, const QRectF& bounds,
+                         const std::function<void(QPainter&, const QColor&)>& draw) {
+        QColor opaque = colour;
+        opaque.setAlpha(255);
+        layout.guides.append(makeStamp(spareImages, bounds, canvas, ratio, colour.alphaF(), int(id), [&](QPainter& p) {
+            draw(p, opaque);
+        }));
+    };
+    const auto line = [&](GlyphGuideId id, const QColor& colour, Qt::PenStyle style, QPointF a, QPointF b) {
+        const double grow = thin + 1.0;
+        add(id, colour, QRectF(a, b).normalized().adjusted(-grow, -grow, grow, grow),
+            [&](QPainter& p, const QColor& opaque) {
+                p.setPen(QPen(opaque, thin, style));
+                p.drawLine(a, b);
+            });
+    };
+    const auto fill = [&](GlyphGuideId id, const QColor& colour, const QRectF& area) {
+        add(id, colour, area.adjusted(-1, -1, 1, 1), [&](QPainter& p, const QColor& opaque) {
+            p.fillRect(area, opaque);
+        });
+    };
+    const auto fullLine = [&](GlyphGuideId id, const QColor& colour, Qt::PenStyle style, double y) {
+        line(id, colour, style, QPointF(m10, y), QPointF(w - m10, y));
+    };
+    const auto verticalLine = [&](GlyphGuideId id, const QColor& colour, Qt::PenStyle style, double x,
+                                  double margin) {
+        line(id, colour, style, QPointF(x, margin), QPointF(x, h - margin));
+    };
+    const double advanceX = s.originX + v.advance;
+
+    layout.advanceArea = QRectF(s.originX, m20, v.advance, h - 2 * m20).normalized();
+    layout.advanceTint = colourOf(GlyphGuideId::Advance, dark ? 12 : 16);
+    for (const auto& [id, decorationLine] : {std::pair{GlyphGuideId::Underline, &s.underline},
+                                             std::pair{GlyphGuideId::Strikeout, &s.strikeout}}) {
+        if (*decorationLine) {
+            fill(id, colourOf(id, 38), (*decorationLine)->band);
+            fullLine(id, colourOf(id, 190), Qt::DashLine, (*decorationLine)->y);
+        }
+    }
+    fullLine(GlyphGuideId::Baseline, colourOf(GlyphGuideId::Baseline, -1), Qt::DashLine, s.baselineY);
+    verticalLine(GlyphGuideId::Center, colourOf(GlyphGuideId::Baseline, -1), Qt::DotLine, s.cx, m10);
+    verticalLine(GlyphGuideId::Advance, colourOf(GlyphGuideId::Advance, guideAlpha), Qt::DashLine, s.originX, m20);
+    verticalLine(GlyphGuideId::Advance, colourOf(GlyphGuideId::Advance, guideAlpha), Qt::DashLine, advanceX, m20);
+    fullLine(GlyphGuideId::Ascent, colourOf(GlyphGuideId::Ascent, guideAlpha), Qt::DotLine, s.baselineY - v.ascent);
+    fullLine(GlyphGuideId::Descent, colourOf(GlyphGuideId::Descent, guideAlpha), Qt::DotLine,
+             s.baselineY + v.descent);
+    if (v.capHeightAvailable) {
+        fullLine(GlyphGuideId::CapHeight, colourOf(GlyphGuideId::CapHeight, guideAlpha), Qt::DotLine,
+                 s.baselineY - v.capHeight);
+    }
+    if (v.xHeightAvailable) {
+        fullLine(GlyphGuideId::XHeight, colourOf(GlyphGuideId::XHeight, guideAlpha), Qt::DotLine,
+                 s.baselineY - v.xHeight);
+    }
+    const double grow = thin + 1.0;
+    add(GlyphGuideId::BBox, colourOf(GlyphGuideId::BBox, -1), s.box.adjusted(-grow, -grow, grow, grow),
+        [&](QPainter& p, const QColor& opaque) {
+            p.setPen(QPen(opaque, thin, Qt::DashDotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(s.box);
+        });
+    const QColor bearings = colourOf(GlyphGuideId::Bearings, dark ? 80 : 110);
+    verticalLine(GlyphGuideId::Bearings, bearings, Qt::DotLine, s.box.left(), m30);
+    verticalLine(GlyphGuideId::Bearings, bearings, Qt::DotLine, s.box.right(), m30);
+
+    // The glyph that was measured: where the font lacks the character, Qt's text drawing would
+    // merge in another font's glyph, which the guides and box do not describe.
+    const QColor text = pal.color(QPalette::Text);
+    const double inkMargin = std::max(2.0, 0.05 * v.pixelSize);
+    const QRectF ink = m.inkArea.translated(s.originX, s.baselineY).adjusted(-inkMargin, -inkMargin, inkMargin,
+                                                                            inkMargin);
+    layout.glyph = makeStamp(spareImages, ink, canvas, ratio, 1.0, -1, [&](QPainter& p) {
+        p.setPen(text);
+        if (v.rawUsed) {
+            p.drawGlyphRun(QPointF(s.originX, s.baselineY), m.run);
+        } else {
+            p.setFont(m.font);
+            p.drawText(QPointF(s.originX, s.baselineY), m.text);
+        }
+    });
+}
+
+void GlyphPreviewWidget::buildPointLayer(Layout& layout)
+{
+    layout.pointsStamped = true;
+    if (!layout.pointsDrawable) {
+        return;
+    }
+    const QPalette& pal = palette();
+    const bool dark = fontui::isDarkPalette(pal, -1);
+    const double thin = fontui::dpf(1, dpr);
+    const double r = fontui::dpf(2.5, dpr);
+    const double side = fontui::dpf(5, dpr);
+    const double ring = fontui::dpf(1.5, dpr);
+    QRectF bounds;
+    for (const QPointF& p : std::as_const(layout.points)) {
+        bounds |= QRectF(p, QSizeF(0.01, 0.01));
+    }
+    const double grow = r + ring + 2.0;
+    const QPen onPen(dark ? QColor(255, 255, 255, 220) : QColor(20, 40, 70, 220), thin);
+    const QBrush onBrush(QColor(35, 145, 255, 255));
+    const QPen offPen(QColor(230, 125, 35, 255), ring);
+    const QBrush offBrush(pal.color(QPalette::Base));
+    MarkerSprites onCurve(layout.deviceRatio, 2 * r + thin, [&](QPainter& p, QPointF c) {
+        p.setPen(onPen);
+        p.setBrush(onBrush);
+        p.drawRect(QRectF(c.x() - r, c.y() - r, side, side));
+    });
+    MarkerSprites control(layout.deviceRatio, 2 * r + ring, [&](QPainter& p, QPointF c) {
+        p.setPen(offPen);
+        p.setBrush(offBrush);
+        p.drawEllipse(c, r, r);
+    });
+    layout.pointLayer =
+        makeStamp(spareImages, bounds.adjusted(-grow, -grow, grow, grow), QRectF(rect()), layout.deviceRatio, 1.0, -1,
+                  [&](QPainter& p) {
+                      p.setPen(QPen(QColor(230, 125, 35, 165), thin));
+                      p.drawLines(layout.handles);
+                      for (qsizetype i = 0; i < layout.points.size(); ++i) {
+                          (outline.tags[i] == 1 ? onCurve : control).stampAt(p, layout.points[i]);
+                      }
+                  });
+}
+
 void GlyphPreviewWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -692,144 +975,36 @@ void GlyphPreviewWidget::paintEvent(QPaintEvent*)
         return;
     }
     const Measure& m = ensureMeasure();
-    const Layout& layout = ensureLayout(m);
-    const SceneGeometry& s = layout.scene;
-    const GlyphMeasure& v = m.values;
+    Layout& layout = ensureLayout(m, p.device()->devicePixelRatioF());
 
-    const QPalette& pal = palette();
-    const bool dark = fontui::isDarkPalette(pal, -1);
-    const double w = width();
-    const double h = height();
-    const double m10 = fontui::dpf(10, dpr);
-    const double m20 = fontui::dpf(20, dpr);
-    const double m30 = fontui::dpf(30, dpr);
-    const double thin = fontui::dpf(1, dpr);
-    const double advanceX = s.originX + v.advance;
-
-    const auto op = [this](GlyphGuideId id) {
-        return guideOpacity(id);
-    };
-    const auto shows = [&op](GlyphGuideId id) {
-        return op(id) > kDrawnOpacity;
-    };
-    // The guide's colour at a fixed alpha (or its own for alpha < 0), faded by its opacity.
-    const auto colour = [&](GlyphGuideId id, int alpha, GlyphGuideId colourOf) {
-        QColor c = glyphGuideColor(colourOf, pal, false);
-        if (alpha >= 0) {
-            c.setAlpha(alpha);
-        }
-        return fadedColor(c, op(id));
-    };
-    const auto pen = [&](GlyphGuideId id, int alpha, Qt::PenStyle style, GlyphGuideId colourOf) {
-        return QPen(colour(id, alpha, colourOf), thin, style);
-    };
-    const auto fullLine = [&](double y) {
-        p.drawLine(QPointF(m10, y), QPointF(w - m10, y));
-    };
-    const auto verticalLine = [&](double x, double margin) {
-        p.drawLine(QPointF(x, margin), QPointF(x, h - margin));
-    };
-    const int guideAlpha = dark ? 120 : 140;
-
-    if (shows(GlyphGuideId::Advance)) {
-        p.fillRect(QRectF(s.originX, m20, v.advance, h - 2 * m20),
-                   colour(GlyphGuideId::Advance, dark ? 12 : 16, GlyphGuideId::Advance));
+    const double areaOpacity = guideOpacity(GlyphGuideId::Advance);
+    if (areaOpacity > kDrawnOpacity) {
+        // On the opaque canvas colour a translucent tint is one opaque colour, which the raster
+        // engine fills many times faster.
+        const QColor tint = fadedColor(layout.advanceTint, areaOpacity);
+        const QColor base = palette().color(QPalette::Base);
+        p.fillRect(layout.advanceArea, base.alpha() == 255 ? fontui::blendColors(base, QColor(tint.red(), tint.green(), tint.blue()), tint.alphaF()) : tint);
     }
-    for (const auto& [id, line] : {std::pair{GlyphGuideId::Underline, &s.underline},
-                                   std::pair{GlyphGuideId::Strikeout, &s.strikeout}}) {
-        if (*line && shows(id)) {
-            p.fillRect((*line)->band, colour(id, 38, id));
-            p.setPen(pen(id, 190, Qt::DashLine, id));
-            fullLine((*line)->y);
-        }
+    for (const Stamp& stamp : std::as_const(layout.guides)) {
+        drawStamp(p, stamp, guideOpacity(GlyphGuideId(stamp.guide)));
     }
-    if (shows(GlyphGuideId::Baseline)) {
-        p.setPen(pen(GlyphGuideId::Baseline, -1, Qt::DashLine, GlyphGuideId::Baseline));
-        fullLine(s.baselineY);
-    }
-    if (shows(GlyphGuideId::Center)) {
-        p.setPen(pen(GlyphGuideId::Center, -1, Qt::DotLine, GlyphGuideId::Baseline));
-        verticalLine(s.cx, m10);
-    }
-    if (shows(GlyphGuideId::Advance)) {
-        p.setPen(pen(GlyphGuideId::Advance, guideAlpha, Qt::DashLine, GlyphGuideId::Advance));
-        verticalLine(s.originX, m20);
-        verticalLine(advanceX, m20);
-    }
-    if (shows(GlyphGuideId::Ascent)) {
-        p.setPen(pen(GlyphGuideId::Ascent, guideAlpha, Qt::DotLine, GlyphGuideId::Ascent));
-        fullLine(s.baselineY - v.ascent);
-    }
-    if (shows(GlyphGuideId::Descent)) {
-        p.setPen(pen(GlyphGuideId::Descent, guideAlpha, Qt::DotLine, GlyphGuideId::Descent));
-        fullLine(s.baselineY + v.descent);
-    }
-    if (v.capHeightAvailable && shows(GlyphGuideId::CapHeight)) {
-        p.setPen(pen(GlyphGuideId::CapHeight, guideAlpha, Qt::DotLine, GlyphGuideId::CapHeight));
-        fullLine(s.baselineY - v.capHeight);
-    }
-    if (v.xHeightAvailable && shows(GlyphGuideId::XHeight)) {
-        p.setPen(pen(GlyphGuideId::XHeight, guideAlpha, Qt::DotLine, GlyphGuideId::XHeight));
-        fullLine(s.baselineY - v.xHeight);
-    }
-    if (shows(GlyphGuideId::BBox)) {
-        p.setPen(pen(GlyphGuideId::BBox, -1, Qt::DashDotLine, GlyphGuideId::BBox));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(s.box);
-    }
-    if (shows(GlyphGuideId::Bearings)) {
-        p.setPen(pen(GlyphGuideId::Bearings, dark ? 80 : 110, Qt::DotLine, GlyphGuideId::Bearings));
-        verticalLine(s.box.left(), m30);
-        verticalLine(s.box.right(), m30);
-    }
-
-    // The glyph that was measured: where the font lacks the character, Qt's text drawing would
-    // merge in another font's glyph, which the guides and box do not describe.
-    p.setPen(pal.color(QPalette::Text));
-    if (v.rawUsed) {
-        p.drawGlyphRun(QPointF(s.originX, s.baselineY), m.run);
-    } else {
-        p.setFont(m.font);
-        p.drawText(QPointF(s.originX, s.baselineY), m.text);
-    }
+    drawStamp(p, layout.glyph, 1.0);
 
     if ((showOutlinePoints || pointOpacity > kDrawnOpacity) && layout.pointsDrawable &&
         pointOpacity > kDrawnOpacity) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(fadedColor(QColor(230, 125, 35, 165), pointOpacity), thin));
-        p.drawLines(layout.handles);
-
-        const double r = fontui::dpf(2.5, dpr);
-        const double side = fontui::dpf(5, dpr);
-        const QPen onPen(fadedColor(dark ? QColor(255, 255, 255, 220) : QColor(20, 40, 70, 220), pointOpacity),
-                         thin);
-        const QBrush onBrush(fadedColor(QColor(35, 145, 255, 255), pointOpacity));
-        const QPen offPen(fadedColor(QColor(230, 125, 35, 255), pointOpacity), fontui::dpf(1.5, dpr));
-        const QBrush offBrush(fadedColor(pal.color(QPalette::Base), pointOpacity));
-        int current = -1;
-        for (qsizetype i = 0; i < layout.points.size(); ++i) {
-            const QPointF& pt = layout.points[i];
-            const int kind = outline.tags[i] == 1 ? 1 : 0;
-            if (kind != current) {
-                p.setPen(kind ? onPen : offPen);
-                p.setBrush(kind ? onBrush : offBrush);
-                current = kind;
-            }
-            if (kind) {
-                p.drawRect(QRectF(pt.x() - r, pt.y() - r, side, side));
-            } else {
-                p.drawEllipse(pt, r, r);
-            }
+        if (!layout.pointsStamped) {
+            buildPointLayer(layout);
         }
-        p.setBrush(Qt::NoBrush);
+        drawStamp(p, layout.pointLayer, pointOpacity);
     }
 
     p.save();
     p.setFont(layout.labelFont);
     p.setClipRect(layout.labelArea, Qt::ReplaceClip);
-    for (const PlacedLabel& label : layout.labels) {
-        if (shows(label.guide)) {
-            p.setPen(colour(label.guide, -1, label.guide));
+    for (const PlacedLabel& label : std::as_const(layout.labels)) {
+        const double opacity = guideOpacity(label.guide);
+        if (opacity > kDrawnOpacity) {
+            p.setPen(fadedColor(glyphGuideColor(label.guide, palette(), false), opacity));
             p.drawText(label.box, label.alignment, label.text);
         }
     }

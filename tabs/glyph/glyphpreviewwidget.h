@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QImage>
+#include <QList>
 #include <QRectF>
 #include <QSet>
 #include <QWidget>
@@ -50,7 +52,9 @@ private:
     void syncAnimationState(bool animate);
     void advanceAnimations();
     const Measure& ensureMeasure();
-    const Layout& ensureLayout(const Measure& measure);
+    Layout& ensureLayout(const Measure& measure, double deviceRatio);
+    void buildGuideStamps(Layout& layout, const Measure& measure);
+    void buildPointLayer(Layout& layout);
 
     uint codePoint = 0;
     QFont glyphFont;
@@ -76,4 +80,5 @@ private:
     quint64 dataGeneration = 0;
     std::unique_ptr<Measure> measureCache;
     std::unique_ptr<Layout> layoutCache;
+    QList<QImage> spareImages; // large images of the previous layout, for the next one
 };

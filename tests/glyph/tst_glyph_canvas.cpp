@@ -6,6 +6,7 @@
 #include "tabs/glyph/glyphpreviewwidget_p.h"
 #include "tests/glyph/glyphtest.h"
 #include "tests/widgetkit/kittest.h"
+#include "widgetkit/fontui.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -14,7 +15,15 @@
 
 #include <memory>
 
+using kittest::near;
+using kittest::over;
+using kittest::withAlpha;
 using namespace glyphcanvas;
+
+#define QVERIFY_COLOUR(actual, expected, tolerance)                                                          \
+    QVERIFY2(                                                                                                \
+        near((actual), (expected), (tolerance)),                                                             \
+        qPrintable(kittest::describe(actual) + QStringLiteral(" expected ") + kittest::describe(expected)))
 
 Q_DECLARE_METATYPE(GlyphOutlineData)
 
@@ -110,6 +119,7 @@ private slots:
     void leastOverlapWhenNothingIsFree();
     void fadingLabelPushesNothing();
 
+    void guideFillsOnCanvas();
     void drawnGlyphIsMeasuredGlyph_data();
     void drawnGlyphIsMeasuredGlyph();
 
@@ -568,6 +578,39 @@ void TestGlyphCanvas::fadingLabelPushesNothing()
     QVERIFY(capAlone.intersects(ascent));
     QCOMPARE(capAlone.right(), ascent.right());
     QVERIFY(std::abs(capAlone.top() - (ascent.top() - 0.05)) < 1e-9);
+}
+
+void TestGlyphCanvas::guideFillsOnCanvas()
+{
+    for (const QPalette& palette : {kittest::lightPalette(), kittest::darkPalette()}) {
+        const bool dark = fontui::isDarkPalette(palette, -1);
+        GlyphPreviewWidget canvas;
+        canvas.setPalette(palette);
+        canvas.resize(400, 440);
+        canvas.setHiddenGuides(allGuides() - QSet<GlyphGuideId>{GlyphGuideId::Advance, GlyphGuideId::Underline},
+                               false);
+        FontDecorationMetrics deco;
+        deco.unitsPerEm = 1000;
+        deco.hasUnderline = true;
+        deco.underlinePosition = -100;
+        deco.underlineThickness = 50;
+        const QFont font = glyphtest::viewFont(trueTypeFamily, 12);
+        canvas.setGlyphData('A', font, QRectF(), 0, deco, GlyphOutlineData());
+        QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+        canvas.render(&image);
+
+        const QColor base = palette.color(QPalette::Base);
+        // Inside the advance area, above every line: the tint over the canvas colour.
+        const QColor tint = withAlpha(glyphGuideColor(GlyphGuideId::Advance, palette, false), dark ? 12 : 16);
+        QVERIFY_COLOUR(image.pixelColor(203, 25), over(base, tint), 2);
+        // Inside the underline band (96 px: 9.6 px below the baseline, 4.8 px high), left of the area.
+        const QRawFont raw = QRawFont::fromFont(inspectorMeasureFont(font));
+        const double baseline = 220.0 + (raw.ascent() - raw.descent()) / 2.0;
+        const QColor band = withAlpha(glyphGuideColor(GlyphGuideId::Underline, palette, false), 38);
+        QVERIFY_COLOUR(image.pixelColor(30, int(baseline + 9.6) + 2), over(base, band), 2);
+        // Nothing of the hidden guides: the canvas colour between band and area.
+        QVERIFY_COLOUR(image.pixelColor(30, 25), base, 0);
+    }
 }
 
 void TestGlyphCanvas::drawnGlyphIsMeasuredGlyph_data()
