@@ -187,8 +187,10 @@ class ToggleAllGuidesButton : public fontui::CompactActionButton
     Q_OBJECT
 
 public:
-    ToggleAllGuidesButton(double ratio, QWidget* parent) : fontui::CompactActionButton(tr("Hide All"), ratio, parent, false)
+    ToggleAllGuidesButton(double ratio, QWidget* parent)
+        : fontui::CompactActionButton(tr("Hide All"), ratio, parent, false)
     {
+        setShortcut(QKeySequence());
         setCursor(Qt::ArrowCursor);
     }
 

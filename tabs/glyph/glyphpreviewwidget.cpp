@@ -741,10 +741,12 @@ const GlyphPreviewWidget::Measure& GlyphPreviewWidget::ensureMeasure()
     v.xHeight = fm.xHeight();
     v.capHeightAvailable = isGuideAvailable(GlyphGuideId::CapHeight, fm, v.ascent, decoration);
     v.xHeightAvailable = isGuideAvailable(GlyphGuideId::XHeight, fm, v.ascent, decoration);
-    if (m->font.pointSizeF() > 0) {
-        v.pixelSize = m->font.pointSizeF() * fm.fontDpi() / 72.0;
-    } else if (m->raw.isValid() && m->raw.pixelSize() > 0) {
+    // Font units scale by the size the glyph is drawn at: Qt draws a point size at whole pixels,
+    // so 80 pt at 96 dpi is drawn at 107 px, not at 106.67.
+    if (m->raw.isValid() && m->raw.pixelSize() > 0) {
         v.pixelSize = m->raw.pixelSize();
+    } else if (m->font.pointSizeF() > 0) {
+        v.pixelSize = m->font.pointSizeF() * fm.fontDpi() / 72.0;
     } else if (m->font.pixelSize() > 0) {
         v.pixelSize = m->font.pixelSize();
     }

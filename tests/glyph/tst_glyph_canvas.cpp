@@ -120,6 +120,7 @@ private slots:
     void fadingLabelPushesNothing();
 
     void guideFillsOnCanvas();
+    void bandsScaleWithTheDrawnGlyph();
     void drawnGlyphIsMeasuredGlyph_data();
     void drawnGlyphIsMeasuredGlyph();
 
@@ -611,6 +612,45 @@ void TestGlyphCanvas::guideFillsOnCanvas()
         // Nothing of the hidden guides: the canvas colour between band and area.
         QVERIFY_COLOUR(image.pixelColor(30, 25), base, 0);
     }
+}
+
+void TestGlyphCanvas::bandsScaleWithTheDrawnGlyph()
+{
+    // 20 pt is drawn at 4 x 20 pt = 106.67 px, which Qt draws at whole pixels: a band one em high
+    // must be as high as the glyph's em is drawn.
+    const QFont font = glyphtest::viewFont(trueTypeFamily, 20);
+    const QRawFont raw = QRawFont::fromFont(inspectorMeasureFont(font));
+    QVERIFY(raw.isValid());
+    const double drawn = raw.pixelSize();
+    QVERIFY(std::abs(drawn - 80.0 * 96.0 / 72.0) > 0.2);
+
+    GlyphPreviewWidget canvas;
+    canvas.setPalette(kittest::lightPalette());
+    canvas.resize(400, 600);
+    canvas.setHiddenGuides(allGuides() - QSet<GlyphGuideId>{GlyphGuideId::Underline}, false);
+    FontDecorationMetrics deco;
+    deco.unitsPerEm = 1000;
+    deco.hasUnderline = true;
+    deco.underlinePosition = 0;
+    deco.underlineThickness = 1000;
+    canvas.setGlyphData('A', font, QRectF(), 0, deco, GlyphOutlineData());
+    QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.render(&image);
+
+    // The band's top is the baseline; its bottom edge, read from the coverage of one column below
+    // the dashed line on the top edge, lies one drawn em further down.
+    const double baseline = 300.0 + (raw.ascent() - raw.descent()) / 2.0;
+    const QColor base = kittest::lightPalette().color(QPalette::Base);
+    const int from = int(std::floor(baseline)) + 3;
+    const QColor full = image.pixelColor(30, from + 10); // wholly inside the band
+    QVERIFY(full != base);
+    double bottom = from;
+    for (int y = from; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(30, y);
+        bottom += double(base.red() - c.red()) / double(base.red() - full.red());
+    }
+    QVERIFY2(std::abs(bottom - baseline - drawn) < 0.1,
+             qPrintable(QStringLiteral("band %1 px, glyph em %2 px").arg(bottom - baseline).arg(drawn)));
 }
 
 void TestGlyphCanvas::drawnGlyphIsMeasuredGlyph_data()
