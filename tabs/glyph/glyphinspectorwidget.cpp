@@ -169,7 +169,7 @@ protected:
     void changeEvent(QEvent* event) override
     {
         QPushButton::changeEvent(event);
-        if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && !syncingFont) {
+        if (fontui::kitChangeOf(event) == fontui::KitChange::Metrics && !syncingFont) {
             syncFont();
         }
     }
@@ -355,7 +355,7 @@ protected:
     void changeEvent(QEvent* event) override
     {
         QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        if (fontui::kitChangeOf(event) == fontui::KitChange::Metrics) {
             refreshElision();
             updateGeometry();
         }

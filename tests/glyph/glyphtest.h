@@ -117,6 +117,17 @@ inline void quietSizeHintWarnings()
     });
 }
 
+// A face with an underline only, in font units.
+inline FontDecorationMetrics underlineOnly(int unitsPerEm, int position, int thickness)
+{
+    FontDecorationMetrics deco;
+    deco.unitsPerEm = unitsPerEm;
+    deco.hasUnderline = true;
+    deco.underlinePosition = position;
+    deco.underlineThickness = thickness;
+    return deco;
+}
+
 // The pixel size Qt gives a point-sized font on the test screen.
 inline double pixelSizeOf(const QFont& font)
 {

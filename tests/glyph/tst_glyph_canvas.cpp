@@ -72,6 +72,20 @@ QRect inkBounds(const QImage& image, const QColor& background)
     return bounds;
 }
 
+// A glyph 60 px wide on its advance, ascent 80, descent 20, at 96 px.
+GlyphMeasure boxMeasure(const QRectF& box)
+{
+    GlyphMeasure measure;
+    measure.rawUsed = true;
+    measure.advance = 60;
+    measure.textWidth = 60;
+    measure.ascent = 80;
+    measure.descent = 20;
+    measure.box = box;
+    measure.pixelSize = 96;
+    return measure;
+}
+
 double overlapWith(const QRectF& box, const QList<QRectF>& placed)
 {
     double total = 0.0;
@@ -218,18 +232,11 @@ void TestGlyphCanvas::decorationsNeedUnitsPerEm()
     QVERIFY(!decorationLine(-100, 50, 1000, 0, 200, 10, 400));
     QVERIFY(!decorationLine(-100, 50, 1000, 96, 200, 10, 0));
 
-    GlyphMeasure measure;
-    measure.pixelSize = 96;
-    measure.ascent = 80;
-    measure.descent = 20;
-    FontDecorationMetrics deco;
-    deco.hasUnderline = true;
-    deco.underlinePosition = -100;
-    deco.underlineThickness = 50;
+    const GlyphMeasure measure = boxMeasure(QRectF());
+    FontDecorationMetrics deco = glyphtest::underlineOnly(0, -100, 50); // a bitmap-only face
     deco.hasStrikeout = true;
     deco.strikeoutPosition = 300;
     deco.strikeoutSize = 50;
-    deco.unitsPerEm = 0; // a bitmap-only face
     SceneGeometry scene = placeScene(measure, deco, QSizeF(400, 400), 1.0);
     QVERIFY(!scene.underline);
     QVERIFY(!scene.strikeout);
@@ -303,14 +310,7 @@ void TestGlyphCanvas::bearingLabels()
     QFETCH(double, rightBearing);
     QFETCH(bool, wantLsb);
     QFETCH(bool, wantRsb);
-    GlyphMeasure measure;
-    measure.rawUsed = true;
-    measure.advance = 60;
-    measure.textWidth = 60;
-    measure.ascent = 80;
-    measure.descent = 20;
-    measure.box = QRectF(QPointF(leftBearing, -70), QPointF(60 - rightBearing, 0));
-    measure.pixelSize = 96;
+    const GlyphMeasure measure = boxMeasure(QRectF(QPointF(leftBearing, -70), QPointF(60 - rightBearing, 0)));
     const SceneGeometry scene = placeScene(measure, FontDecorationMetrics(), QSizeF(400, 400), 1.0);
     QStringList texts;
     for (const GuideLabel& label : guideLabels(scene, measure, FontDecorationMetrics())) {
@@ -324,9 +324,7 @@ void TestGlyphCanvas::bearingLabels()
 
 void TestGlyphCanvas::guideAvailability()
 {
-    FontDecorationMetrics deco;
-    deco.unitsPerEm = 1000;
-    deco.hasUnderline = true;
+    FontDecorationMetrics deco = glyphtest::underlineOnly(1000, 0, 0);
     deco.hasStrikeout = true;
 
     // A face whose cap height equals its ascent has no separate cap-height line.
@@ -542,16 +540,9 @@ void TestGlyphCanvas::fadingLabelPushesNothing()
 {
     // The ascent and the cap height share a line: with the ascent hidden (fading out), the cap
     // height's label keeps its own place.
-    GlyphMeasure measure;
-    measure.rawUsed = true;
-    measure.advance = 60;
-    measure.textWidth = 60;
-    measure.ascent = 80;
-    measure.descent = 20;
+    GlyphMeasure measure = boxMeasure(QRectF(0, -70, 60, 70));
     measure.capHeight = 80.05;
     measure.capHeightAvailable = true;
-    measure.box = QRectF(0, -70, 60, 70);
-    measure.pixelSize = 96;
     const SceneGeometry scene = placeScene(measure, FontDecorationMetrics(), QSizeF(400, 400), 1.0);
     const QList<GuideLabel> labels = guideLabels(scene, measure, FontDecorationMetrics());
     QFont font(QStringList{trueTypeFamily});
@@ -590,11 +581,7 @@ void TestGlyphCanvas::guideFillsOnCanvas()
         canvas.resize(400, 440);
         canvas.setHiddenGuides(allGuides() - QSet<GlyphGuideId>{GlyphGuideId::Advance, GlyphGuideId::Underline},
                                false);
-        FontDecorationMetrics deco;
-        deco.unitsPerEm = 1000;
-        deco.hasUnderline = true;
-        deco.underlinePosition = -100;
-        deco.underlineThickness = 50;
+        const FontDecorationMetrics deco = glyphtest::underlineOnly(1000, -100, 50);
         const QFont font = glyphtest::viewFont(trueTypeFamily, 12);
         canvas.setGlyphData('A', font, QRectF(), 0, deco, GlyphOutlineData());
         QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
@@ -628,11 +615,7 @@ void TestGlyphCanvas::bandsScaleWithTheDrawnGlyph()
     canvas.setPalette(kittest::lightPalette());
     canvas.resize(400, 600);
     canvas.setHiddenGuides(allGuides() - QSet<GlyphGuideId>{GlyphGuideId::Underline}, false);
-    FontDecorationMetrics deco;
-    deco.unitsPerEm = 1000;
-    deco.hasUnderline = true;
-    deco.underlinePosition = 0;
-    deco.underlineThickness = 1000;
+    const FontDecorationMetrics deco = glyphtest::underlineOnly(1000, 0, 1000);
     canvas.setGlyphData('A', font, QRectF(), 0, deco, GlyphOutlineData());
     QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
     canvas.render(&image);

@@ -451,11 +451,7 @@ void TestGlyphInspector::decorationSwitchesFollowTheFace()
 {
     const auto panel = shownPanel();
     QVERIFY(panel);
-    FontDecorationMetrics deco;
-    deco.unitsPerEm = 1000;
-    deco.hasUnderline = true;
-    deco.underlinePosition = -75;
-    deco.underlineThickness = 40;
+    FontDecorationMetrics deco = glyphtest::underlineOnly(1000, -75, 40);
     const QFont font = glyphtest::viewFont(trueType, 12);
     panel->updateGlyph('A', font, QString(), deco, GlyphOutlineData(), QString());
     QVERIFY(pill(*panel, "underline")->isVisibleTo(panel.get()));
