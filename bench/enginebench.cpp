@@ -1,10 +1,13 @@
-// Engine benchmark: prints medians of the engine's full inspection of real fonts and of outline
-// loading at changing axis values. Run through tools/bench.sh.
+// Engine benchmark: prints medians of the engine's full inspection of real fonts, of its phases
+// against FreeType's own work and against fc-query as a whole process, and of outline loading at
+// changing axis values. Run through tools/bench.sh.
 //   glyphary_bench [RUNS]
 
 #include "engine/fontinspectorengine.h"
+#include "engine/freetypebaseline.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QString>
@@ -14,12 +17,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include <QFile>
-
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+extern char** environ;
 
 namespace {
 
@@ -58,74 +62,102 @@ qint64 fullInspection(const QString& path)
     return total;
 }
 
-// Where the time of the full inspection goes: openFile (which fills every face: names, metrics,
-// axes, features), the character-map walks, the glyph names.
-void benchPhases(const char* path, int runs)
+const char* verdict(bool met)
 {
-    std::vector<double> open, cmap, names;
-    for (int r = 0; r < runs; ++r) {
-        FontInspectorEngine engine;
-        QElapsedTimer timer;
-        timer.start();
-        engine.openFile(QString::fromLatin1(path));
-        open.push_back(double(timer.nsecsElapsed()) / 1e6);
-        timer.restart();
-        for (int face = 0; face < engine.faceCount(); ++face)
-            engine.faceCodePoints(face);
-        cmap.push_back(double(timer.nsecsElapsed()) / 1e6);
-        timer.restart();
-        for (int face = 0; face < engine.faceCount(); ++face)
-            engine.faceGlyphNames(face);
-        names.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::printf("%-34s phases (median)  openFile %7.2f ms  code points %7.2f ms  glyph names %7.2f ms\n", "",
-                median(open), median(cmap), median(names));
+    return met ? "met" : "missed";
 }
 
-// The floor under the engine: FreeType alone opening every face from memory and walking its map.
-void benchFreeTypeFloor(const char* path, int runs)
+// Where the time of the full inspection goes: openFile (which fills every face: names, metrics,
+// axes, features), the character-map walks, the glyph names; side by side with FreeType alone reading
+// the file, opening every face and walking its maps.
+void benchPhases(const char* path, int runs, bool againstFreeType)
 {
-    QFile file(QString::fromLatin1(path));
-    std::vector<double> read, open, walk;
+    std::vector<double> open, cmap, names, read, ftOpen, ftWalk;
     for (int r = 0; r < runs; ++r) {
+        {
+            FontInspectorEngine engine;
+            QElapsedTimer timer;
+            timer.start();
+            engine.openFile(QString::fromLatin1(path));
+            open.push_back(double(timer.nsecsElapsed()) / 1e6);
+            timer.restart();
+            for (int face = 0; face < engine.faceCount(); ++face)
+                engine.faceCodePoints(face);
+            cmap.push_back(double(timer.nsecsElapsed()) / 1e6);
+            timer.restart();
+            for (int face = 0; face < engine.faceCount(); ++face)
+                engine.faceGlyphNames(face);
+            names.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        if (!againstFreeType)
+            continue;
         QElapsedTimer timer;
         timer.start();
+        QFile file(QString::fromLatin1(path));
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
         file.close();
         read.push_back(double(timer.nsecsElapsed()) / 1e6);
-        FT_Library library = nullptr;
-        FT_Init_FreeType(&library);
-        std::vector<FT_Face> faces;
-        timer.restart();
-        FT_Face first = nullptr;
-        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.constData()),
-                           FT_Long(bytes.size()), 0, &first);
-        faces.push_back(first);
-        for (FT_Long i = 1; first && i < first->num_faces; ++i) {
-            FT_Face face = nullptr;
-            if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.constData()),
-                                   FT_Long(bytes.size()), i, &face) == 0)
-                faces.push_back(face);
-        }
-        open.push_back(double(timer.nsecsElapsed()) / 1e6);
-        timer.restart();
-        qint64 count = 0;
-        for (FT_Face face : faces) {
-            FT_UInt glyph = 0;
-            for (FT_ULong cp = FT_Get_First_Char(face, &glyph); glyph != 0;
-                 cp = FT_Get_Next_Char(face, cp, &glyph))
-                ++count;
-        }
-        walk.push_back(double(timer.nsecsElapsed()) / 1e6);
-        for (FT_Face face : faces)
-            FT_Done_Face(face);
-        FT_Done_FreeType(library);
-        if (count == 0)
+        const freetype_baseline::MapWalkTimes times = freetype_baseline::timeMapWalks(bytes);
+        if (times.mappings == 0)
             std::fprintf(stderr, "empty map\n");
+        ftOpen.push_back(times.openFacesMs);
+        ftWalk.push_back(times.mapWalksMs);
     }
+    std::printf("%-34s phases (median)  openFile %7.2f ms  code points %7.2f ms  glyph names %7.2f ms\n", "",
+                median(open), median(cmap), median(names));
+    if (!againstFreeType)
+        return;
     std::printf("%-34s FreeType alone   readAll %7.2f ms  open faces %7.2f ms  map walks %7.2f ms\n", "",
-                median(read), median(open), median(walk));
+                median(read), median(ftOpen), median(ftWalk));
+    const double ratio = median(cmap) / median(ftWalk);
+    std::printf("%-34s code points against FreeType's map walks: ratio %.2f (goal <= 1.30: %s)\n", "", ratio,
+                verdict(ratio <= 1.30));
+}
+
+// Wall time of one whole process, its output thrown away; negative when it cannot run or fails.
+double runProcessMs(const char* program, const char* argument)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1.0;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1.0;
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The engine's full inspection in this process against fc-query's whole process on the same file,
+// run in turn so that both see the same machine.
+void benchAgainstFcQuery(const char* path, int runs)
+{
+    std::vector<double> engineMs, fcQueryMs;
+    if (runProcessMs("fc-query", path) < 0) { // also warms the page cache
+        std::printf("%-34s fc-query cannot run here; no comparison\n", "");
+        return;
+    }
+    for (int r = 0; r < runs; ++r) {
+        const double fcQuery = runProcessMs("fc-query", path);
+        if (fcQuery >= 0)
+            fcQueryMs.push_back(fcQuery);
+        QElapsedTimer timer;
+        timer.start();
+        fullInspection(QString::fromLatin1(path));
+        engineMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const double ratio = median(engineMs) / median(fcQueryMs);
+    std::printf("%-34s full inspection %7.2f ms in process, fc-query %7.2f ms as a process: ratio %.2f "
+                "(goal <= 1.00: %s)\n",
+                "", median(engineMs), median(fcQueryMs), ratio, verdict(ratio <= 1.0));
 }
 
 void benchInspection(const char* path, int runs, bool reportMemory)
@@ -140,13 +172,17 @@ void benchInspection(const char* path, int runs, bool reportMemory)
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     const double size = double(QFileInfo(QString::fromLatin1(path)).size());
-    std::printf("%-34s full inspection  median %8.2f ms  min %8.2f ms  (%d runs, %lld items)\n",
-                QFileInfo(QString::fromLatin1(path)).fileName().toLatin1().constData(), median(ms),
-                *std::min_element(ms.begin(), ms.end()), runs, static_cast<long long>(check));
+    // The first run is the one a viewer pays: the process has not touched that much memory before.
+    std::printf(
+        "%-34s full inspection  median %8.2f ms  min %8.2f ms  first %8.2f ms  (%d runs, %lld items)\n",
+        QFileInfo(QString::fromLatin1(path)).fileName().toLatin1().constData(), median(ms),
+        *std::min_element(ms.begin(), ms.end()), ms.front(), runs, static_cast<long long>(check));
     if (reportMemory) {
-        const long after = peakRssKiB();
-        std::printf("%-34s peak RSS growth  %8.1f MiB  (file %.1f MiB, goal < file + 32 MiB = %.1f MiB)\n",
-                    "", double(after - before) / 1024.0, size / 1048576.0, size / 1048576.0 + 32.0);
+        const double growthMiB = double(peakRssKiB() - before) / 1024.0;
+        const double goalMiB = size / 1048576.0 + 32.0;
+        std::printf(
+            "%-34s peak RSS growth  %8.1f MiB  (file %.1f MiB, goal < file + 32 MiB = %.1f MiB: %s)\n", "",
+            growthMiB, size / 1048576.0, goalMiB, verdict(growthMiB < goalMiB));
     }
 }
 
@@ -193,10 +229,10 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     // Memory first, while the process has not yet peaked.
     benchInspection(kCjk, runs, true);
-    benchPhases(kCjk, runs);
-    benchFreeTypeFloor(kCjk, runs);
+    benchPhases(kCjk, runs, true);
+    benchAgainstFcQuery(kCjk, runs);
     benchInspection(kDejaVu, runs * 3, false);
-    benchPhases(kDejaVu, runs * 3);
+    benchPhases(kDejaVu, runs * 3, false);
     benchOutlines(runs);
     return 0;
 }

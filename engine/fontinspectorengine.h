@@ -6,12 +6,14 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+class FreeTypeLibrary;
+class LayoutTableScan;
 
 // The non-visual model of one font file: the whole file in memory, every face of it opened through
 // FreeType, and per face the names, metrics, variations, features and (lazily) the character map.
@@ -55,43 +57,22 @@ public:
     static int featureGroupIndex(const QByteArray& tag);
 
 private:
-    struct FaceEntry
-    {
-        FT_Face face = nullptr;
-        QString family;
-        QString style;
-        QString typographicFamily;
-        QString typographicSubfamily;
-        QList<QString> familyAliases;
-        QList<QString> styleAliases;
-        QList<QList<QString>> instanceStyleNames;
-        QList<FT_Fixed> appliedCoords;
-        bool coordsApplied = false;
-        bool codePointsLoaded = false;
-        bool glyphNamesLoaded = false;
-        QList<uint> codePoints;
-        QList<uint> codePointGlyphIds;
-        QList<QString> glyphNames;
-        FontInspectionData inspection;
-    };
+    // One opened face (engine/faceentry.h); move-only, it releases its FreeType face.
+    struct FaceEntry;
 
     bool ensureLibrary();
-    void populateFace(FaceEntry& entry);
+    void populateFace(FaceEntry& entry, LayoutTableScan& layoutScan);
     void applyAxisCoords(FaceEntry& entry, const QHash<QByteArray, float>& axisValues);
 
-    FT_Library library = nullptr;
+    // Declared first so that it goes last: every face is released before the library.
+    std::unique_ptr<FreeTypeLibrary> library;
     QString filePath;
+    // Every face reads from these bytes, so they go only after the faces.
     QByteArray fontData;
-    QList<FaceEntry> faces;
-    // What the open file may still spend on name strings and on the GSUB/GPOS walk, over all faces.
+    std::vector<FaceEntry> faces;
+    // What the file being opened may still spend, over all its faces: bytes of name strings, steps of
+    // the GSUB/GPOS walk, and named instances read.
     qint64 nameBytesBudget = 0;
     qint64 layoutStepBudget = 0;
-    // Named instances the open file may still read, over all faces.
     qint64 namedInstanceBudget = 0;
-    // Layout-table scans that later faces of the file being opened may replay; only while it opens.
-    struct LayoutScanCache;
-    std::unique_ptr<LayoutScanCache> layoutScanCache;
-    // The library's allocator and the bytes FreeType holds through it.
-    FT_MemoryRec_ freeTypeMemory{};
-    qint64 freeTypeBytes = 0;
 };

@@ -1,8 +1,10 @@
 // The stand-in host: previews one font file through the Glyphary plugin as the real host would.
-//   glyphary_host [--plugin-dir DIR]... [--screenshot FILE] [--dark] [--dpr R] [--language LANG] FONT
+//   glyphary_host [--plugin-dir DIR]... [--screenshot FILE] [--dark] [--dpr R] [--language LANG]
+//                 [--tab PAGE] [--select U+XXXX] FONT
 
 #include "host/hosttranslation.h"
 #include "host/hostwindow.h"
+#include "host/pagedriver.h"
 #include "host/viewerhost.h"
 #include "plugin/viewcommand.h"
 #include "plugin/viewerbase.h"
@@ -21,6 +23,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #ifndef GLYPHARY_PLUGIN_DIR
 #define GLYPHARY_PLUGIN_DIR ""
@@ -82,7 +85,15 @@ int main(int argc, char** argv)
     const QCommandLineOption languageOption(QStringLiteral("language"),
                                             QStringLiteral("Install a host translation for this language."),
                                             QStringLiteral("lang"));
-    parser.addOptions({pluginDirOption, screenshotOption, darkOption, dprOption, languageOption});
+    const QCommandLineOption tabOption(
+        QStringLiteral("tab"),
+        QStringLiteral("Show this page: %1.").arg(pagedriver::pageNames().join(QStringLiteral(", "))),
+        QStringLiteral("page"));
+    const QCommandLineOption selectOption(QStringLiteral("select"),
+                                          QStringLiteral("Select this character on the characters page."),
+                                          QStringLiteral("U+XXXX"));
+    parser.addOptions(
+        {pluginDirOption, screenshotOption, darkOption, dprOption, languageOption, tabOption, selectOption});
     parser.addPositionalArgument(QStringLiteral("font"), QStringLiteral("The font file to preview."));
     parser.process(app);
 
@@ -100,10 +111,26 @@ int main(int argc, char** argv)
         return ExitUsage;
     }
 
-    QTemporaryDir translationDir;
+    if (parser.isSet(tabOption) && !pagedriver::pageNames().contains(parser.value(tabOption))) {
+        err << "glyphary_host: --tab takes one of " << pagedriver::pageNames().join(QStringLiteral(", "))
+            << Qt::endl;
+        return ExitUsage;
+    }
+    uint selectCp = 0;
+    if (parser.isSet(selectOption)) {
+        selectCp = pagedriver::parseCodePoint(parser.value(selectOption));
+        if (selectCp == 0) {
+            err << "glyphary_host: --select needs a code point such as U+0041" << Qt::endl;
+            return ExitUsage;
+        }
+    }
+
+    // Made only when asked for: a killed run would leave it behind.
+    std::optional<QTemporaryDir> translationDir;
     if (parser.isSet(languageOption)) {
         const QString language = parser.value(languageOption);
-        if (!translationDir.isValid() || !hosttranslation::install(&app, translationDir.path(), language))
+        translationDir.emplace();
+        if (!translationDir->isValid() || !hosttranslation::install(&app, translationDir->path(), language))
             err << "glyphary_host: could not install a host translation for " << language << Qt::endl;
     }
 
@@ -142,10 +169,21 @@ int main(int argc, char** argv)
     }
     window.viewer()->loadFileInfo();
 
+
+    // After the window is shown, as a user would: the selection first, then the page.
+    const auto drivePages = [&]() {
+        QString pageError;
+        if (selectCp != 0 && !pagedriver::selectCodePoint(window.viewer(), selectCp, &pageError))
+            err << "glyphary_host: " << pageError << Qt::endl;
+        if (parser.isSet(tabOption) && !pagedriver::showPage(window.viewer(), parser.value(tabOption), &pageError))
+            err << "glyphary_host: " << pageError << Qt::endl;
+    };
+
     if (parser.isSet(screenshotOption)) {
         window.show();
         window.fitToContent();
         waitFor(150);
+        drivePages();
         window.fitToContent();
         waitFor(150);
         const QString file = QFileInfo(parser.value(screenshotOption)).absoluteFilePath();
@@ -160,5 +198,6 @@ int main(int argc, char** argv)
 
     window.show();
     window.fitToContent();
+    drivePages();
     return app.exec();
 }

@@ -9,9 +9,12 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QMetaType>
 #include <QSettings>
+#include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #ifndef GLYPHARY_COMMIT
@@ -20,7 +23,7 @@
 
 namespace {
 
-const char* const kVersion = "1.5.1";
+const char* const kVersion = GLYPHARY_VERSION;
 
 constexpr QLatin1StringView kFontSizeKey{"font_size"};
 constexpr QLatin1StringView kCollapsedKey{"collapsed"};
@@ -69,6 +72,38 @@ double usableDpr(double ratio)
     return std::isfinite(ratio) ? ratio : 1.0;
 }
 
+// Whether the file already holds value under the key, read by the same rule as on load: a close
+// writes only what changed, so an untouched file is never rewritten.
+bool holdsValue(QSettings& settings, QAnyStringView key, const QVariant& value)
+{
+    if (!settings.contains(key))
+        return false;
+    const QVariant stored = settings.value(key);
+    bool ok = false;
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return stored.toBool() == value.toBool();
+    case QMetaType::Int: {
+        const int v = stored.toInt(&ok);
+        return ok && v == value.toInt();
+    }
+    case QMetaType::Double: {
+        const double v = stored.toDouble(&ok);
+        return ok && std::isfinite(v) && v == value.toDouble();
+    }
+    case QMetaType::QStringList:
+        return stored.toStringList() == value.toStringList();
+    default:
+        return readText(settings, key) == value.toString();
+    }
+}
+
+void writeIfChanged(QSettings& settings, QAnyStringView key, const QVariant& value)
+{
+    if (!holdsValue(settings, key, value))
+        settings.setValue(key, value);
+}
+
 } // namespace
 
 Glyphary::Glyphary(QWidget* parent) : ViewerBase(parent)
@@ -78,25 +113,27 @@ Glyphary::Glyphary(QWidget* parent) : ViewerBase(parent)
 
 Glyphary::~Glyphary()
 {
-    if (!settings || !widget)
+    if (!settings || !widget || readOnlySettings)
         return;
-    settings->setValue(kUserTextKey, widget->getLastEditedText());
+    writeIfChanged(*settings, kUserTextKey, widget->getLastEditedText());
     if (fontSizeChanged)
-        settings->setValue(kFontSizeKey, widget->getCurrentFontSize());
-    settings->setValue(kCollapsedKey, widget->isCollapsed());
-    settings->setValue(kLineHeightKey, widget->getLineHeight());
-    settings->setValue(kLetterSpacingKey, widget->getLetterSpacing());
-    settings->setValue(kWaterfallEnabledKey, widget->isWaterfallEnabled());
-    settings->setValue(kInvertPreviewKey, widget->isInvertPreview());
-    settings->setValue(kShowOutlinePointsKey, widget->isShowOutlinePoints());
+        writeIfChanged(*settings, kFontSizeKey, widget->getCurrentFontSize());
+    writeIfChanged(*settings, kCollapsedKey, widget->isCollapsed());
+    writeIfChanged(*settings, kLineHeightKey, widget->getLineHeight());
+    writeIfChanged(*settings, kLetterSpacingKey, widget->getLetterSpacing());
+    writeIfChanged(*settings, kWaterfallEnabledKey, widget->isWaterfallEnabled());
+    writeIfChanged(*settings, kInvertPreviewKey, widget->isInvertPreview());
+    writeIfChanged(*settings, kShowOutlinePointsKey, widget->isShowOutlinePoints());
     if (charCellSizeChanged)
-        settings->setValue(kCharCellSizeKey, widget->charCellSizeDp());
+        writeIfChanged(*settings, kCharCellSizeKey, widget->charCellSizeDp());
     const QStringList hidden = widget->hiddenGuideIds();
-    if (hidden.isEmpty())
-        settings->remove(kHiddenGuidesKey);
-    else
-        settings->setValue(kHiddenGuidesKey, hidden);
-    // The settings object is our child and writes the file when Qt deletes it.
+    if (hidden.isEmpty()) {
+        if (settings->contains(kHiddenGuidesKey))
+            settings->remove(kHiddenGuidesKey);
+    } else {
+        writeIfChanged(*settings, kHiddenGuidesKey, hidden);
+    }
+    // The settings object is our child and writes the file, if anything changed, when Qt deletes it.
 }
 
 QString Glyphary::name()
@@ -112,7 +149,11 @@ QSize Glyphary::getContentSize()
         if (r > 0)
             ratio = r;
     }
-    return QSize(850, 800) * ratio;
+    // In double and saturated: a huge ratio must not overflow int.
+    const auto side = [ratio](int base) {
+        return qRound(std::min(double(base) * ratio, double(QWIDGETSIZE_MAX)));
+    };
+    return QSize(side(850), side(800));
 }
 
 void Glyphary::loadFileInfo()
@@ -124,8 +165,8 @@ void Glyphary::loadFileInfo()
     QList<FontNameRecord> records;
     if (widget)
         records = widget->readNameRecords();
-    else if (const ViewOptions* opts = options())
-        records = FontInspectorEngine::readNameRecords(opts->path());
+    else if (const ViewOptions* opts = options(); opts && QFileInfo(opts->path()).isFile())
+        records = FontInspectorEngine::readNameRecords(opts->path()); // a FIFO would block
     if (records.isEmpty())
         return;
 
@@ -179,7 +220,7 @@ void Glyphary::loadImpl(QBoxLayout* layout, QHBoxLayout* toolbarLayout)
     qDebug() << "[Glyphary]"
              << "version:" << kVersion << "commit:" << GLYPHARY_COMMIT;
 
-    settings = new QSettings(getIniPath(), QSettings::IniFormat, this);
+    settings = openSettings(getIniPath());
     widget->loadShortcuts(*settings);
     widget->loadPresets(*settings);
 
@@ -206,6 +247,25 @@ void Glyphary::loadImpl(QBoxLayout* layout, QHBoxLayout* toolbarLayout)
     updateTheme(opts->theme());
 
     emit sigCommand(ViewCommand::LoadResult, QVariant(int(ViewCommand::LoadOk)));
+}
+
+QSettings* Glyphary::openSettings(const QString& path)
+{
+    auto* file = new QSettings(path, QSettings::IniFormat, this);
+    if (file->status() != QSettings::FormatError)
+        return file;
+    // A hand edit gone wrong: use what can be read, from an in-memory copy (a settings object
+    // without a file writes nowhere), so that neither the defaults written on load nor the values
+    // of the close ever replace the user's file.
+    qDebug() << "[Glyphary]"
+             << "settings file not parsed, left as it is:" << path;
+    auto* copy = new QSettings(QString(), QSettings::IniFormat, this);
+    const QStringList keys = file->allKeys();
+    for (const QString& key : keys)
+        copy->setValue(key, file->value(key));
+    delete file;
+    readOnlySettings = true;
+    return copy;
 }
 
 QString Glyphary::getIniPath()

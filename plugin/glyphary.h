@@ -29,10 +29,14 @@ protected:
     virtual QString getIniPath();
 
 private:
+    QSettings* openSettings(const QString& path);
+
     QSettings* settings = nullptr;
     // Guarded: a host layout may reparent the view and delete it before us.
     QPointer<FontWidget> widget;
     bool fontSizeChanged = false;
     bool charCellSizeChanged = false;
     bool fileInfoSent = false;
+    // The settings file could not be parsed: it is read from a copy and never written.
+    bool readOnlySettings = false;
 };

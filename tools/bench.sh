@@ -9,14 +9,13 @@ set -euo pipefail
 runs=${1:-7}
 case "$runs" in '' | *[!0-9]*) echo "usage: tools/bench.sh [RUNS] [AREA...]" >&2; exit 2 ;; esac
 [ $# -gt 0 ] && shift
+build=build-bench
+glyphary_build --quiet "$build" "glyphary_benches glyphary_engine_dump" -DCMAKE_BUILD_TYPE=Release \
+    -DGLYPHARY_SANITIZE=OFF -DGLYPHARY_FUZZ=OFF -DGLYPHARY_BENCH=ON
 glyphary_run bash -c '
     set -euo pipefail
-    top=$1 runs=$2 jobs=$3; shift 3
+    top=$1 runs=$2 build=$3; shift 3
     cd "$top"
-    build=build-bench
-    tools/configure.sh "$build" -DCMAKE_BUILD_TYPE=Release -DGLYPHARY_SANITIZE=OFF -DGLYPHARY_FUZZ=OFF \
-        -DGLYPHARY_BENCH=ON
-    cmake --build "$build" -j "$jobs" --target glyphary_benches glyphary_engine_dump >/dev/null
     # wanted NAME [AREA...]: true when no area was asked for, or NAME was.
     wanted() {
         local name=$1 a; shift
@@ -30,9 +29,9 @@ glyphary_run bash -c '
             /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc "$runs"
     fi
     for exe in "$build"/bench/*/glyphary_bench_*; do
-        [ -x "$exe" ] || continue
+        [ -f "$exe" ] && [ -x "$exe" ] || continue
         area=$(basename "$(dirname "$exe")")
         wanted "$area" "$@" || continue
         QT_QPA_PLATFORM=offscreen "$exe" "$runs"
     done
-' _ "$GLYPHARY_TOP" "$runs" "$GLYPHARY_JOBS" "$@"
+' _ "$GLYPHARY_TOP" "$runs" "$build" "$@"

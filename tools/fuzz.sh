@@ -7,14 +7,13 @@ set -euo pipefail
 . "$(dirname "$0")/root.sh"
 seconds=${1:-60}
 case "$seconds" in '' | *[!0-9]*) echo "usage: tools/fuzz.sh [SECONDS]" >&2; exit 2 ;; esac
+build=build-fuzz
+glyphary_build "$build" "glyphary_fixtures fuzz_engine" -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE=ON -DGLYPHARY_FUZZ=ON -DGLYPHARY_BENCH=OFF
 glyphary_run bash -c '
     set -euo pipefail
-    top=$1 seconds=$2 jobs=$3
+    top=$1 seconds=$2 build=$3
     cd "$top"
-    build=build-fuzz
-    CC=clang CXX=clang++ tools/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DGLYPHARY_SANITIZE=ON -DGLYPHARY_FUZZ=ON -DGLYPHARY_BENCH=OFF
-    cmake --build "$build" -j "$jobs" --target glyphary_fixtures fuzz_engine
     corpus=$(mktemp -d /tmp/glyphary-corpus-XXXXXX)
     trap "rm -rf \"$corpus\"" EXIT
     # Seeds: the fixture fonts up to 128 KB (bigger ones only slow every execution down).
@@ -31,4 +30,4 @@ glyphary_run bash -c '
             "rerun one with: $build/tests/fuzz/fuzz_engine FILE" >&2
         exit 1
     fi
-' _ "$GLYPHARY_TOP" "$seconds" "$GLYPHARY_JOBS"
+' _ "$GLYPHARY_TOP" "$seconds" "$build"

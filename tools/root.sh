@@ -120,12 +120,48 @@ exec chroot "$root" /usr/bin/env -C "$cwd" HOME=/root PATH=/usr/local/bin:/usr/b
 IN
 }
 
-# Runs "$@" where the toolchain is: natively when the machine has it, else in the root.
+# Runs "$@" where the toolchain is: natively when the machine has it, else in the root. The choice
+# is made once per script.
 glyphary_run() {
-    if [ -z "${GLYPHARY_FORCE_ROOT:-}" ] && glyphary_native_ok; then
+    if [ -z "${GLYPHARY_WHERE:-}" ]; then
+        GLYPHARY_WHERE=root
+        if [ -z "${GLYPHARY_FORCE_ROOT:-}" ] && glyphary_native_ok; then
+            GLYPHARY_WHERE=native
+        fi
+    fi
+    if [ "$GLYPHARY_WHERE" = native ]; then
         (cd "$GLYPHARY_TOP" && "$@")
     else
         glyphary_ensure_root
         glyphary_chroot_raw "$@"
     fi
+}
+
+# Configures the build folder BUILD of the checkout with the given CMake arguments (Ninja; cmake's
+# log shown only when it fails) and builds TARGETS there with GLYPHARY_JOBS jobs, where the toolchain
+# is. With QUIET the build's log too is shown only when it fails.
+#   glyphary_build [--quiet] BUILD "TARGETS" [CMAKE ARGS...]
+glyphary_build() {
+    local quiet=0
+    if [ "${1:-}" = --quiet ]; then
+        quiet=1; shift
+    fi
+    local build=$1 targets=$2; shift 2
+    glyphary_run bash -c '
+        set -euo pipefail
+        top=$1 build=$2 targets=$3 jobs=$4 quiet=$5; shift 5
+        cd "$top"
+        mkdir -p "$build"
+        if ! cmake -S . -B "$build" -G Ninja "$@" >"$build/configure.log" 2>&1; then
+            cat "$build/configure.log" >&2
+            exit 1
+        fi
+        # shellcheck disable=SC2086
+        if [ "$quiet" = 0 ]; then
+            cmake --build "$build" -j "$jobs" --target $targets
+        elif ! cmake --build "$build" -j "$jobs" --target $targets >"$build/build.log" 2>&1; then
+            tail -n 60 "$build/build.log" >&2
+            exit 1
+        fi
+    ' _ "$GLYPHARY_TOP" "$build" "$targets" "$GLYPHARY_JOBS" "$quiet" "$@"
 }

@@ -11,7 +11,6 @@ set -euo pipefail
 . "$(dirname "$0")/root.sh"
 build=${GLYPHARY_BUILD:-build-run}
 san=${GLYPHARY_SANITIZE:-OFF}
-jobs=$GLYPHARY_JOBS
 font=""
 if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
     font=$1; shift
@@ -43,11 +42,10 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 cd "$GLYPHARY_TOP"
+glyphary_build "$build" "glyphary glyphary_host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE="$san"
 glyphary_run bash -c '
     set -euo pipefail
-    build=$1 san=$2 jobs=$3 font=$4; shift 4
-    tools/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE="$san"
-    cmake --build "$build" -j "$jobs" --target glyphary glyphary_host
+    build=$1 font=$2; shift 2
     if [ -z "$font" ]; then
         font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
         [ -f "$font" ] || font=$(fc-match -f "%{file}" "DejaVu Sans")
@@ -61,4 +59,4 @@ glyphary_run bash -c '
         cat "$build/run-host.log" >&2; exit 1
     fi
     echo "$shot"
-' _ "$build" "$san" "$jobs" "$font" "$@"
+' _ "$build" "$font" "$@"

@@ -10,14 +10,9 @@ set -euo pipefail
 . "$(dirname "$0")/root.sh"
 build=${GLYPHARY_BUILD:-build}
 san=${GLYPHARY_SANITIZE:-ON}
-targets=${GLYPHARY_TARGETS:-all}
-jobs=$GLYPHARY_JOBS
-cd "$GLYPHARY_TOP"
+glyphary_build "$build" "${GLYPHARY_TARGETS:-all}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE="$san"
 glyphary_run bash -c '
     set -euo pipefail
-    build=$1 san=$2 jobs=$3 targets=$4; shift 4
-    tools/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE="$san"
-    # shellcheck disable=SC2086
-    cmake --build "$build" -j "$jobs" --target $targets
+    build=$1 jobs=$2; shift 2
     cd "$build" && ctest --output-on-failure -j "$jobs" "$@"
-' _ "$build" "$san" "$jobs" "$targets" "$@"
+' _ "$build" "$GLYPHARY_JOBS" "$@"

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -55,6 +56,13 @@ bool FontWidget::init(const QString& path)
     faceIndex = 0;
     if (axesBar)
         axesBar->resetProbe();
+
+    // Opening a FIFO or a device would block the host's GUI thread (or read without end).
+    if (!QFileInfo(path).isFile()) {
+        qDebug() << "[Glyphary]"
+                 << "not a regular file:" << path;
+        return false;
+    }
 
     // A file that Qt accepts and FreeType does not still previews, with empty inspection data.
     engine.openFile(path);

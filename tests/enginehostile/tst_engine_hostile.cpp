@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include <sys/resource.h>
@@ -100,7 +102,8 @@ const char* const kRealFonts[] = {
     "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
 };
 
-constexpr long kMemoryBoundKiB = 64 * 1024;
+// A crafted file may take at most twice what it was measured to need, and never less than this.
+constexpr long kMinimumMemoryBoundKiB = 8 * 1024;
 
 // Checks what every answer must satisfy whatever the file holds; returns the first broken rule.
 QString checkFace(FontInspectorEngine& engine, int face, std::mt19937& random, int outlineSamples)
@@ -225,8 +228,39 @@ struct ChildOutcome
     QString fault;
 };
 
-// Runs `path` through exercise() in a forked child, so the peak memory of that one file can be read
-// (getrusage's peak resident set only ever grows within a process).
+// The option that makes this executable the measuring child instead of the test.
+const char* const kMeasureOption = "--measure-child";
+const char* testExecutable = nullptr;
+
+// The child's side: runs exercise() on path in this fresh process, which has opened nothing before,
+// and writes its peak memory growth and the first broken rule to fd. getrusage's peak resident set
+// only ever grows within a process, and a forked copy of the test would inherit whatever the earlier
+// tests left behind.
+int measureInThisProcess(const char* path, bool mustOpen, int fd)
+{
+#ifdef GLYPHARY_HEAP_HOOKS
+    __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
+#endif
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    std::mt19937 random(1);
+    const QByteArray fault = exercise(QFile::decodeName(path), random, 64, mustOpen).toUtf8();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+#ifdef GLYPHARY_HEAP_HOOKS
+    const long growth = long(peakBytes.load() / 1024);
+#else
+    const long growth = after.ru_maxrss - before.ru_maxrss;
+#endif
+    const int length = int(std::min<qsizetype>(fault.size(), 4000));
+    bool written = write(fd, &growth, sizeof growth) == ssize_t(sizeof growth);
+    written = written && write(fd, &length, sizeof length) == ssize_t(sizeof length);
+    written = written && write(fd, fault.constData(), size_t(length)) == ssize_t(length);
+    ::close(fd);
+    return written ? 0 : 3;
+}
+
+// Runs path through exercise() in a new process started from this executable.
 ChildOutcome exerciseInChild(const QString& path, bool mustOpen)
 {
     ChildOutcome outcome;
@@ -235,31 +269,17 @@ ChildOutcome exerciseInChild(const QString& path, bool mustOpen)
         outcome.fault = QStringLiteral("pipe failed");
         return outcome;
     }
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray fd = QByteArray::number(fds[1]);
     fflush(stdout);
     fflush(stderr);
     const pid_t pid = fork();
     if (pid == 0) {
         ::close(fds[0]);
-#ifdef GLYPHARY_HEAP_HOOKS
-        __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
-#endif
-        rusage before{};
-        getrusage(RUSAGE_SELF, &before);
-        std::mt19937 random(1);
-        const QByteArray fault = exercise(path, random, 64, mustOpen).toUtf8();
-        rusage after{};
-        getrusage(RUSAGE_SELF, &after);
-#ifdef GLYPHARY_HEAP_HOOKS
-        const long growth = long(peakBytes.load() / 1024);
-#else
-        const long growth = after.ru_maxrss - before.ru_maxrss;
-#endif
-        const int length = int(std::min<qsizetype>(fault.size(), 4000));
-        ssize_t written = write(fds[1], &growth, sizeof growth);
-        written += write(fds[1], &length, sizeof length);
-        written += write(fds[1], fault.constData(), size_t(length));
-        ::close(fds[1]);
-        _exit(written > 0 ? 0 : 3);
+        const char* argv[] = {testExecutable,       kMeasureOption, file.constData(),
+                              mustOpen ? "1" : "0", fd.constData(), nullptr};
+        execv("/proc/self/exe", const_cast<char* const*>(argv));
+        _exit(127);
     }
     ::close(fds[1]);
     if (pid < 0) {
@@ -366,19 +386,27 @@ void tst_engine_hostile::craftedTables_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("name records overlapping, 180 MB when read naively") << "names_overlap.ttf" << true;
-    QTest::newRow("name table with huge counts and offsets past the end") << "names_counts.ttf" << true;
-    QTest::newRow("name table format 1 with a huge language-tag count") << "names_format1.ttf" << true;
-    QTest::newRow("GSUB/GPOS with huge counts and offsets past the end") << "layout_counts.ttf" << true;
-    QTest::newRow("GSUB/GPOS with amplifying script lists") << "layout_amplify.ttf" << true;
-    QTest::newRow("collection rescanning shared amplifying tables") << "layout_shared.ttc" << true;
-    QTest::newRow("512 faces sharing a table FreeType copies per face") << "cvt_shared.ttc" << true;
+    // What the file was measured to need in a fresh process: the larger of the live heap under the
+    // sanitizers and the resident set without them.
+    QTest::addColumn<long>("needKiB");
+    QTest::newRow("name records overlapping, 180 MB when read naively")
+        << "names_overlap.ttf" << true << 7928L;
+    QTest::newRow("name table with huge counts and offsets past the end")
+        << "names_counts.ttf" << true << 2248L;
+    QTest::newRow("name table format 1 with a huge language-tag count")
+        << "names_format1.ttf" << true << 2248L;
+    QTest::newRow("GSUB/GPOS with huge counts and offsets past the end")
+        << "layout_counts.ttf" << true << 2004L;
+    QTest::newRow("GSUB/GPOS with amplifying script lists") << "layout_amplify.ttf" << true << 7768L;
+    QTest::newRow("collection rescanning shared amplifying tables") << "layout_shared.ttc" << true << 5872L;
+    QTest::newRow("512 faces sharing a table FreeType copies per face") << "cvt_shared.ttc" << true << 40280L;
 }
 
 void tst_engine_hostile::craftedTables()
 {
     QFETCH(QString, file);
     QFETCH(bool, opens);
+    QFETCH(long, needKiB);
     const QString path = kHostileDir + file;
     QVERIFY2(QFile::exists(path), qPrintable(QStringLiteral("missing fixture ") + path));
     QElapsedTimer timer;
@@ -387,9 +415,13 @@ void tst_engine_hostile::craftedTables()
     QVERIFY2(outcome.finished, qPrintable(outcome.fault));
     QVERIFY2(outcome.fault.isEmpty(), qPrintable(outcome.fault));
     QVERIFY(outcome.growthKiB >= 0);
-    qInfo("%s: peak memory grew by %ld KiB (%lld ms)", qPrintable(file), outcome.growthKiB, timer.elapsed());
-    QVERIFY2(outcome.growthKiB < kMemoryBoundKiB,
-             qPrintable(QStringLiteral("peak memory grew by %1 KiB").arg(outcome.growthKiB)));
+    const long boundKiB = std::max(kMinimumMemoryBoundKiB, 2 * needKiB);
+    qInfo("%s: peak memory grew by %ld KiB, bound %ld KiB (%lld ms)", qPrintable(file), outcome.growthKiB,
+          boundKiB, timer.elapsed());
+    QVERIFY2(
+        outcome.growthKiB < boundKiB,
+        qPrintable(
+            QStringLiteral("peak memory grew by %1 KiB, bound %2 KiB").arg(outcome.growthKiB).arg(boundKiB)));
 }
 
 void tst_engine_hostile::damagedRealFonts_data()
@@ -453,5 +485,13 @@ void tst_engine_hostile::damagedRealFonts()
     }
 }
 
-QTEST_APPLESS_MAIN(tst_engine_hostile)
+int main(int argc, char** argv)
+{
+    if (argc == 5 && std::strcmp(argv[1], kMeasureOption) == 0)
+        return measureInThisProcess(argv[2], std::strcmp(argv[3], "1") == 0, std::atoi(argv[4]));
+    testExecutable = argv[0];
+    tst_engine_hostile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_engine_hostile.moc"

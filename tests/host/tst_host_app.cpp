@@ -1,6 +1,8 @@
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +21,9 @@ private slots:
     void noPluginFails();
     void controlCharactersEscaped();
     void longPluginPath();
+    void badPageOptions_data();
+    void badPageOptions();
+    void noTemporaryFolderWithoutLanguage();
 
 private:
     int runHost(const QStringList& arguments, QByteArray* out);
@@ -165,6 +170,51 @@ void TestHostApp::longPluginPath()
     QCOMPARE(code, 0);
     QVERIFY2(out.contains("command 0 1\n"), out.constData());
     QVERIFY(QFile::exists(longDir + QStringLiteral("/glyphary.ini")));
+}
+
+void TestHostApp::badPageOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("unknown page") << QStringList{"--tab", "glyphs"};
+    QTest::newRow("no code point") << QStringList{"--select", "A"};
+    QTest::newRow("beyond Unicode") << QStringList{"--select", "U+110000"};
+}
+
+void TestHostApp::badPageOptions()
+{
+    QFETCH(QStringList, options);
+    QByteArray out;
+    QProcess process;
+    process.setProgram(QStringLiteral(GLYPHARY_HOST_EXE));
+    process.setArguments(QStringList{"--plugin-dir", pluginDir, "--screenshot", dir.filePath("bad.png")}
+                         + options
+                         + QStringList{QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/GlypharyFxPlugin-Regular.ttf")});
+    process.start();
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(!process.readAllStandardOutput().contains("command 0"));
+    QVERIFY(!QFile::exists(dir.filePath("bad.png")));
+}
+
+void TestHostApp::noTemporaryFolderWithoutLanguage()
+{
+    // A run that is killed cleans up nothing: without --language it must have made nothing.
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.setProgram(QStringLiteral(GLYPHARY_HOST_EXE));
+    process.setArguments({"--plugin-dir", pluginDir,
+                          QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/GlypharyFxPlugin-Regular.ttf")});
+    process.start();
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("command 0 1\n"), 60000);
+    process.kill();
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestHostApp)

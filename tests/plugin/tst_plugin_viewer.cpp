@@ -5,8 +5,10 @@
 #include "view/fontwidget.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QRegularExpression>
@@ -14,9 +16,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 #include <limits>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,6 +100,10 @@ private slots:
     void elapsedFromTheEpoch();
     void commands();
     void fileInfoBeforeLoad();
+    void unchangedCloseWritesNothing();
+    void malformedFileLeftAsItIs();
+    void unreadablePresetBytesLeftAsTheyAre();
+    void notARegularFileFailsAtOnce();
     void contentSize_data();
     void contentSize();
     void iniPathBesideTheLibrary();
@@ -105,6 +114,12 @@ private slots:
 
 private:
     TestViewer* makeViewer(const QString& path, double dpr = 1.0, int theme = 0);
+    void openAndClose()
+    {
+        TestViewer* viewer = makeViewer(kFixture);
+        ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+        delete viewer;
+    }
     QString iniFile() const { return dir.filePath(QStringLiteral("glyphary.ini")); }
     QTemporaryDir dir;
     QWidget* host = nullptr;
@@ -440,6 +455,133 @@ void TestPluginViewer::fileInfoBeforeLoad()
     delete viewer;
 }
 
+namespace {
+
+struct FileState
+{
+    QByteArray bytes;
+    QDateTime modified;
+};
+
+// The file's bytes, with its time set well into the past so that any rewrite shows.
+FileState ageFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return {};
+    const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-3).addMSecs(-123);
+    file.setFileTime(past, QFileDevice::FileModificationTime);
+    return {file.readAll(), QFileInfo(path).lastModified(QTimeZone::UTC)};
+}
+
+FileState fileState(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return {file.readAll(), QFileInfo(path).lastModified(QTimeZone::UTC)};
+}
+
+} // namespace
+
+void TestPluginViewer::unchangedCloseWritesNothing()
+{
+    // The first run writes the file; a run that changes nothing leaves it as it is, to the byte
+    // and to the modification time.
+    openAndClose();
+    QVERIFY(QFile::exists(iniFile()));
+    const FileState before = ageFile(iniFile());
+    QVERIFY(!before.bytes.isEmpty());
+
+    TestViewer* viewer = makeViewer(kFixture);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    delete viewer;
+    const FileState after = fileState(iniFile());
+    QCOMPARE(after.bytes, before.bytes);
+    QCOMPARE(after.modified, before.modified);
+
+    // A changed value is written, and only that.
+    viewer = makeViewer(kFixture);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    viewer->findChild<FontWidget*>()->setCurrentFontSize(24);
+    delete viewer;
+    QSettings settings(iniFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value("font_size").toString(), QStringLiteral("24"));
+    const QByteArray changed = fileState(iniFile()).bytes;
+    QByteArray expected = before.bytes;
+    expected.replace("font_size=16", "font_size=24");
+    QCOMPARE(changed, expected);
+}
+
+void TestPluginViewer::malformedFileLeftAsItIs()
+{
+    // A section header without its bracket: QSettings reads what it can and reports a format error.
+    const QByteArray text = "[General\nfont_size=24\nline_height=2\n[Shortcuts]\ntoggle_collapse=none\n";
+    {
+        QFile file(iniFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QCOMPARE(QSettings(iniFile(), QSettings::IniFormat).status(), QSettings::FormatError);
+    const FileState before = ageFile(iniFile());
+
+    capturedLog.clear();
+    qInstallMessageHandler(captureMessages);
+    TestViewer* viewer = makeViewer(kFixture);
+    Commands commands(viewer);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    QCOMPARE(commands.received.last().second.toInt(), int(ViewCommand::LoadOk));
+    auto* view = viewer->findChild<FontWidget*>();
+    // What could be read is used; the user's change is not written either.
+    QCOMPARE(view->getCurrentFontSize(), 24);
+    view->setCurrentFontSize(36);
+    delete viewer;
+    qInstallMessageHandler(nullptr);
+    QVERIFY(capturedLog.filter(QStringLiteral("settings file not parsed, left as it is:")).size() == 1);
+    const FileState after = fileState(iniFile());
+    QCOMPARE(after.bytes, text);
+    QCOMPARE(after.modified, before.modified);
+}
+
+void TestPluginViewer::unreadablePresetBytesLeftAsTheyAre()
+{
+    // Presets saved by another program in Latin-1: QSettings decodes them as U+FFFD, and a close
+    // that rewrote the file would store that instead of the user's bytes.
+    openAndClose();
+    {
+        QFile file(iniFile());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("\n[Presets]\nGro\xdfmutter=Gr\xfc\xdf Gott, sch\xf6ne Gr\xfc\xdfe\n");
+    }
+    const FileState before = ageFile(iniFile());
+    TestViewer* viewer = makeViewer(kFixture);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    delete viewer;
+    const FileState after = fileState(iniFile());
+    QCOMPARE(after.bytes, before.bytes);
+    QCOMPARE(after.modified, before.modified);
+}
+
+void TestPluginViewer::notARegularFileFailsAtOnce()
+{
+    // A FIFO named like a font would block the GUI thread on open; a folder cannot be read.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.ttf"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.ttf"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString& path : {fifo, folder}) {
+        TestViewer* viewer = makeViewer(path);
+        Commands commands(viewer);
+        viewer->loadFileInfo();
+        ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+        QCOMPARE(commands.received.size(), 1);
+        QCOMPARE(commands.received.first().second.toInt(), int(ViewCommand::LoadFailed));
+        delete viewer;
+    }
+    QVERIFY(!QFile::exists(iniFile()));
+    QFile::remove(fifo);
+}
+
 void TestPluginViewer::contentSize_data()
 {
     QTest::addColumn<bool>("withOptions");
@@ -453,6 +595,11 @@ void TestPluginViewer::contentSize_data()
     QTest::newRow("negative") << true << -2.0 << QSize(850, 800);
     QTest::newRow("nan") << true << std::numeric_limits<double>::quiet_NaN() << QSize(850, 800);
     QTest::newRow("inf") << true << std::numeric_limits<double>::infinity() << QSize(850, 800);
+    // Computed in double and saturated at the largest widget size, never wrapped around.
+    QTest::newRow("1e300") << true << 1e300 << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QTest::newRow("max double") << true << std::numeric_limits<double>::max()
+                                << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QTest::newRow("tiny") << true << 1e-300 << QSize(0, 0);
 }
 
 void TestPluginViewer::contentSize()
@@ -465,8 +612,12 @@ void TestPluginViewer::contentSize()
     QCOMPARE(viewer->name(), QStringLiteral("glyphary"));
     if (withOptions) {
         // The view takes the same ratio on load; a non-finite one must not reach it.
+        Commands commands(viewer);
         ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+        QCOMPARE(commands.count(ViewCommand::LoadResult), 1);
+        QCOMPARE(commands.received.first().second.toInt(), int(ViewCommand::LoadOk));
         viewer->updateDPR(dpr);
+        QCOMPARE(viewer->getContentSize(), size);
     }
     delete viewer;
 }

@@ -1,0 +1,424 @@
+#include "tabs/text/fontpreviewedit.h"
+
+#include "texttest.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+namespace {
+
+// Pastes and drops reach insertFromMimeData; the probe calls it directly.
+class ProbeEdit : public FontPreviewEdit
+{
+public:
+    using FontPreviewEdit::FontPreviewEdit;
+    using FontPreviewEdit::insertFromMimeData;
+};
+
+QList<double> blockLineHeights(const QTextDocument* document)
+{
+    QList<double> heights;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        heights << (format.lineHeightType() == QTextBlockFormat::ProportionalHeight ? format.lineHeight() : -1.0);
+    }
+    return heights;
+}
+
+// Every paragraph at one proportional height (in percent).
+bool allAtHeight(const QTextDocument* document, double percent, qsizetype blocks)
+{
+    const QList<double> heights = blockLineHeights(document);
+    if (heights.size() != blocks) {
+        qWarning() << "blocks" << heights;
+        return false;
+    }
+    for (double height : heights) {
+        if (!qFuzzyCompare(height, percent)) {
+            qWarning() << "heights" << heights;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestTextPreviewEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pasteCapsAtLimit_data();
+    void pasteCapsAtLimit();
+    void pasteTakesPlainTextAsOneStep();
+    void pasteWithoutPlainTextDoesNothing_data();
+    void pasteWithoutPlainTextDoesNothing();
+    void setPreviewTextIsNoUserEdit();
+    void lineHeightBounded_data();
+    void lineHeightBounded();
+    void undoKeepsLineHeight();
+    void undoOverLineHeightOnlyIsNoEdit();
+    void undoRestoredParagraphTakesLineHeight();
+    void contextMenuUndoStepsLikeKeys();
+    void ctrlWheelZoomsPerNotch_data();
+    void ctrlWheelZoomsPerNotch();
+    void escapeLeavesField();
+    void escapeDuringCompositionKeepsFocus();
+    void dprSetsDocumentMargin_data();
+    void dprSetsDocumentMargin();
+};
+
+void TestTextPreviewEdit::pasteCapsAtLimit_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<bool>("toast");
+    const QString pair = QString::fromUcs4(U"\U0001F680");
+    QTest::newRow("exactly 10000") << QString(10000, QLatin1Char('a')) << 10000 << false;
+    QTest::newRow("10001") << QString(10001, QLatin1Char('a')) << 10000 << true;
+    QTest::newRow("pair across the limit") << QString(9999, QLatin1Char('a')) + pair + QStringLiteral("b") << 9999
+                                           << true;
+    QTest::newRow("pair inside the limit") << QString(9998, QLatin1Char('a')) + pair + QStringLiteral("b")
+                                           << 10000 << true;
+}
+
+void TestTextPreviewEdit::pasteCapsAtLimit()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, kept);
+    QFETCH(bool, toast);
+
+    ProbeEdit edit;
+    QSignalSpy toasts(&edit, &FontPreviewEdit::sigToast);
+    QSignalSpy edits(&edit, &FontPreviewEdit::sigUserEdited);
+    QMimeData mime;
+    mime.setText(pasted);
+    edit.insertFromMimeData(&mime);
+
+    const QString text = edit.toPlainText();
+    QCOMPARE(text.size(), kept);
+    QCOMPARE(text, pasted.left(kept));
+    QVERIFY(!text.back().isHighSurrogate());
+    QCOMPARE(edits.count(), 1);
+    QCOMPARE(toasts.count(), toast ? 1 : 0);
+    if (toast) {
+        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Pasted text was truncated to 10000 characters"));
+    }
+}
+
+void TestTextPreviewEdit::pasteTakesPlainTextAsOneStep()
+{
+    ProbeEdit edit;
+    edit.setPreviewText(QStringLiteral("start"));
+    edit.setLineHeight(2.0);
+    QTextCursor cursor = edit.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    edit.setTextCursor(cursor);
+
+    QMimeData mime;
+    mime.setHtml(QStringLiteral("<b>bold</b><p>html only</p>"));
+    mime.setText(QStringLiteral("\none\ntwo"));
+    edit.insertFromMimeData(&mime);
+
+    QCOMPARE(edit.toPlainText(), QStringLiteral("start\none\ntwo"));
+    QVERIFY(allAtHeight(edit.document(), 200.0, 3));
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QVERIFY(it.fragment().charFormat().fontWeight() != QFont::Bold);
+        }
+    }
+
+    // One undo takes the whole paste back.
+    QSignalSpy edits(&edit, &FontPreviewEdit::sigUserEdited);
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("start"));
+    QCOMPARE(edits.count(), 1);
+}
+
+void TestTextPreviewEdit::pasteWithoutPlainTextDoesNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("html only") << 0;
+    QTest::newRow("image only") << 1;
+    QTest::newRow("empty text") << 2;
+    QTest::newRow("no source") << 3;
+}
+
+void TestTextPreviewEdit::pasteWithoutPlainTextDoesNothing()
+{
+    QFETCH(int, kind);
+    ProbeEdit edit;
+    edit.setPreviewText(QStringLiteral("keep"));
+    QSignalSpy edits(&edit, &FontPreviewEdit::sigUserEdited);
+    QSignalSpy toasts(&edit, &FontPreviewEdit::sigToast);
+
+    QMimeData mime;
+    if (kind == 0) {
+        mime.setHtml(QStringLiteral("<p>markup</p>"));
+    } else if (kind == 1) {
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        mime.setImageData(image);
+    } else if (kind == 2) {
+        mime.setText(QString());
+    }
+    edit.insertFromMimeData(kind == 3 ? nullptr : &mime);
+
+    QCOMPARE(edit.toPlainText(), QStringLiteral("keep"));
+    QCOMPARE(edits.count(), 0);
+    QCOMPARE(toasts.count(), 0);
+    QVERIFY(!edit.document()->isUndoAvailable());
+}
+
+void TestTextPreviewEdit::setPreviewTextIsNoUserEdit()
+{
+    FontPreviewEdit edit;
+    QSignalSpy edits(&edit, &FontPreviewEdit::sigUserEdited);
+    edit.setPreviewText(QStringLiteral("one\ntwo"));
+    QCOMPARE(edits.count(), 0);
+    QVERIFY(!edit.document()->isUndoAvailable());
+    QVERIFY(!edit.document()->isRedoAvailable());
+    QVERIFY(allAtHeight(edit.document(), 140.0, 2));
+
+    QTest::keyClick(&edit, Qt::Key_X);
+    QTest::keyClick(&edit, Qt::Key_Y);
+    QCOMPARE(edits.count(), 2);
+}
+
+void TestTextPreviewEdit::lineHeightBounded_data()
+{
+    QTest::addColumn<double>("given");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("below") << 0.5 << 1.0;
+    QTest::newRow("above") << 3.0 << 2.5;
+    QTest::newRow("inside") << 1.7 << 1.7;
+}
+
+void TestTextPreviewEdit::lineHeightBounded()
+{
+    QFETCH(double, given);
+    QFETCH(double, stored);
+    FontPreviewEdit edit;
+    edit.setPreviewText(QStringLiteral("a\nb\nc"));
+    QSignalSpy edits(&edit, &FontPreviewEdit::sigUserEdited);
+    edit.setLineHeight(given);
+    QCOMPARE(edit.lineHeightFactor(), stored);
+    QVERIFY(allAtHeight(edit.document(), stored * 100.0, 3));
+    QCOMPARE(edits.count(), 0);
+}
+
+void TestTextPreviewEdit::undoKeepsLineHeight()
+{
+    FontPreviewEdit edit;
+    edit.setPreviewText(QStringLiteral("line"));
+    QTextCursor cursor = edit.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    edit.setTextCursor(cursor);
+    QTest::keyClicks(&edit, QStringLiteral(" typed"));
+    edit.setLineHeight(1.8);
+    edit.setLineHeight(2.2);
+
+    QSignalSpy edits(&edit, &FontPreviewEdit::sigUserEdited);
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("line"));
+    QVERIFY(allAtHeight(edit.document(), 220.0, 1));
+    QCOMPARE(edits.count(), 1);
+
+    // Redo brings the typing back, still at the height set.
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("line typed"));
+    QVERIFY(allAtHeight(edit.document(), 220.0, 1));
+    QCOMPARE(edits.count(), 2);
+}
+
+void TestTextPreviewEdit::undoOverLineHeightOnlyIsNoEdit()
+{
+    FontPreviewEdit edit;
+    edit.setPreviewText(QStringLiteral("one\ntwo"));
+    edit.setLineHeight(2.0);
+    QSignalSpy edits(&edit, &FontPreviewEdit::sigUserEdited);
+
+    // The history holds only the height change: the text and the height stay.
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("one\ntwo"));
+    QVERIFY(allAtHeight(edit.document(), 200.0, 2));
+
+    // Whatever path the document's own undo takes, the height and the edit count hold.
+    edit.setLineHeight(1.2);
+    edit.document()->undo();
+    edit.document()->redo();
+    QVERIFY(allAtHeight(edit.document(), 120.0, 2));
+    QCOMPARE(edits.count(), 0);
+}
+
+void TestTextPreviewEdit::undoRestoredParagraphTakesLineHeight()
+{
+    FontPreviewEdit edit;
+    edit.setPreviewText(QStringLiteral("one\ntwo"));
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(3);
+    edit.setTextCursor(cursor);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("onetwo"));
+    edit.setLineHeight(2.4);
+
+    // The paragraph break comes back with the height set now, not the one it was removed with.
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("one\ntwo"));
+    QVERIFY(allAtHeight(edit.document(), 240.0, 2));
+}
+
+void TestTextPreviewEdit::contextMenuUndoStepsLikeKeys()
+{
+    FontPreviewEdit edit;
+    edit.resize(300, 200);
+    edit.setPreviewText(QStringLiteral("base"));
+    QTextCursor cursor = edit.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    edit.setTextCursor(cursor);
+    QTest::keyClicks(&edit, QStringLiteral("!"));
+    edit.setLineHeight(1.9);
+
+    QAction* undo = nullptr;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
+                for (QAction* action : menu->actions()) {
+                    if (action->objectName() == QLatin1String("edit-undo")) {
+                        undo = action;
+                    }
+                }
+                if (undo) {
+                    undo->trigger();
+                }
+                menu->close();
+            }
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), edit.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(edit.viewport(), &event);
+    QTRY_VERIFY(undo);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("base"));
+    QVERIFY(allAtHeight(edit.document(), 190.0, 1));
+}
+
+void TestTextPreviewEdit::ctrlWheelZoomsPerNotch_data()
+{
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QList<int>>("steps");
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::newRow("notch away") << QList<int>{120} << ctrl << QList<int>{1};
+    QTest::newRow("notch towards") << QList<int>{-120} << ctrl << QList<int>{-1};
+    QTest::newRow("ctrl shift") << QList<int>{120} << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                << QList<int>{1};
+    QTest::newRow("touchpad deltas") << QList<int>{30, 30, 30, 30, 30} << ctrl << QList<int>{1};
+    QTest::newRow("horizontal only") << QList<int>{0} << ctrl << QList<int>{};
+}
+
+void TestTextPreviewEdit::ctrlWheelZoomsPerNotch()
+{
+    QFETCH(QList<int>, deltas);
+    QFETCH(int, modifiers);
+    QFETCH(QList<int>, steps);
+
+    FontPreviewEdit edit;
+    edit.resize(200, 80);
+    edit.setPreviewText(QString(QStringLiteral("line\n")).repeated(200));
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QSignalSpy zoom(&edit, &FontPreviewEdit::sigZoomRequested);
+    for (int dy : deltas) {
+        QVERIFY(texttest::sendWheel(edit.viewport(), dy, Qt::KeyboardModifiers(modifiers), dy == 0 ? 120 : 0));
+    }
+    QList<int> got;
+    for (const QList<QVariant>& call : std::as_const(zoom)) {
+        got << call.at(0).toInt();
+    }
+    QCOMPARE(got, steps);
+    QCOMPARE(edit.verticalScrollBar()->value(), 0);
+    QCOMPARE(edit.horizontalScrollBar()->value(), 0);
+
+    // Without Ctrl the text scrolls.
+    texttest::sendWheel(edit.viewport(), -120, Qt::NoModifier);
+    QVERIFY(edit.verticalScrollBar()->value() > 0);
+}
+
+void TestTextPreviewEdit::escapeLeavesField()
+{
+    QWidget window;
+    auto* edit = new FontPreviewEdit(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy focus(edit, &FontPreviewEdit::sigFocusChanged);
+
+    for (Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier}) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Escape, modifier);
+        QCoreApplication::processEvents();
+        QVERIFY(edit->hasFocus());
+    }
+
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(edit->hasFocus()); // cleared on the next turn of the event loop
+    QTRY_VERIFY(!edit->hasFocus());
+    QVERIFY(focus.count() >= 2);
+    QCOMPARE(focus.first().at(0).toBool(), true);
+    QCOMPARE(focus.last().at(0).toBool(), false);
+}
+
+void TestTextPreviewEdit::escapeDuringCompositionKeepsFocus()
+{
+    QWidget window;
+    auto* edit = new FontPreviewEdit(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+
+    QInputMethodEvent preedit(QStringLiteral("ka"), {});
+    QApplication::sendEvent(edit, &preedit);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(edit->hasFocus());
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("k"));
+    QApplication::sendEvent(edit, &commit);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTRY_VERIFY(!edit->hasFocus());
+}
+
+void TestTextPreviewEdit::dprSetsDocumentMargin_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("margin");
+    QTest::newRow("zero") << 0.0 << 8.0;
+    QTest::newRow("negative") << -2.0 << 8.0;
+    QTest::newRow("two") << 2.0 << 16.0;
+    QTest::newRow("one and a half") << 1.5 << 12.0;
+}
+
+void TestTextPreviewEdit::dprSetsDocumentMargin()
+{
+    QFETCH(double, ratio);
+    QFETCH(double, margin);
+    FontPreviewEdit edit;
+    edit.setDpr(ratio);
+    QCOMPARE(edit.document()->documentMargin(), margin);
+}
+
+QTEST_MAIN(TestTextPreviewEdit)
+#include "tst_text_previewedit.moc"
