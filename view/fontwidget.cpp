@@ -1,6 +1,13 @@
 #include "view/fontwidget.h"
 
 #include "ui_fontwidget.h"
+#include "tabs/characters/characterstab.h"
+#include "tabs/characters/characterwidget.h"
+#include "tabs/glyph/glyphinspectorwidget.h"
+#include "tabs/text/opentypefeaturesbar.h"
+#include "tabs/text/samplepreviewtab.h"
+#include "tabs/text/textpreviewtab.h"
+#include "tabs/text/waterfalltab.h"
 #include "view/variableaxesbar.h"
 #include "widgetkit/fontui.h"
 
@@ -21,6 +28,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -86,6 +94,7 @@ bool FontWidget::init(const QString& path)
     initUI(families);
     onNameChanged();
     onTabChanged();
+    applyCharactersLoadRule();
 
     updateTheme(theme);
     clearViewerFocus();
@@ -128,6 +137,8 @@ void FontWidget::initUI(const QStringList& families)
     // Its lines come from the font file and the font database: text, never markup.
     ui->label_info->setTextFormat(Qt::PlainText);
 
+    initCollapseControls();
+
     // The chrome never takes the keyboard focus from the previews.
     ui->tabWidget->setFocusPolicy(Qt::NoFocus);
     if (QTabBar* bar = ui->tabWidget->tabBar()) {
@@ -137,11 +148,12 @@ void FontWidget::initUI(const QStringList& families)
             w->setFocusPolicy(Qt::NoFocus);
     }
 
+    initCornerButtons();
+
     // Connected before any page exists, so adding the first page already runs it.
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &FontWidget::onTabChanged);
 
-    // The Typography group with the axes bar.
-    initAxesBar();
+    initTypographyGroup();
 
     ui->gridLayout->removeWidget(ui->tabWidget);
     if (typographyGroup)
@@ -254,6 +266,7 @@ void FontWidget::onSizeChanged()
 void FontWidget::onTabChanged()
 {
     clearViewerFocus();
+    applyPageRules();
 }
 
 void FontWidget::setCurrentFontSize(int pt)
@@ -322,6 +335,18 @@ QFont FontWidget::buildPreviewFont(int size, PreviewFontRole role) const
         double spacing = getLetterSpacing();
         if (qFuzzyIsNull(spacing))
             spacing = 0.0;
+        if (textTab) {
+            const QHash<QByteArray, bool>& overrides = textTab->openTypeOverrides();
+            for (auto it = overrides.cbegin(); it != overrides.cend(); ++it) {
+                // Qt turns ligatures off itself under letter spacing; an override would fight it.
+                if (spacing != 0.0 && OpenTypeFeaturesBar::isLigatureFeatureTag(it.key()))
+                    continue;
+                if (it.key() == "kern")
+                    font.setKerning(it.value());
+                if (const auto tag = QFont::Tag::fromString(it.key()))
+                    font.setFeature(*tag, it.value() ? 1 : 0);
+            }
+        }
         if (spacing != 0.0)
             font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     }
@@ -363,160 +388,239 @@ void FontWidget::updateDPR(double ratio)
 void FontWidget::updateTheme(int value)
 {
     theme = value;
+    if (copyButton && saveButton) {
+        const double r = dpr;
+        const double iconRatio = std::max(r, devicePixelRatioF());
+        const int button = fontui::dp(22, r);
+        const int icon = fontui::dp(14, r);
+        const QColor colour = palette().color(QPalette::WindowText);
+        const auto dress = [&](QPushButton* b, const char* svg) {
+            b->setFixedSize(button, button);
+            b->setIconSize(QSize(icon, icon));
+            b->setIcon(fontui::svgIcon(svg, colour, icon, iconRatio));
+        };
+        dress(copyButton, fontui::kCopyIconSvg);
+        dress(saveButton, fontui::kDownloadIconSvg);
+        if (collapseButton) {
+            dress(collapseButton, collapsed ? fontui::kChevronDownIconSvg : fontui::kChevronUpIconSvg);
+            collapseButton->setToolTip(
+                tooltipWithShortcut(collapsed ? tr("Expand") : tr("Collapse"), FontShortcutAction::ToggleCollapse));
+        }
+        if (collapsedLabel) {
+            const int side = button + fontui::dp(8, r);
+            collapsedLabel->setContentsMargins(side, 0, side, 0);
+        }
+    }
+    if (glyphInspector)
+        glyphInspector->updateTheme(theme);
+    if (sampleTab)
+        sampleTab->refreshThemeVisuals();
+    if (charactersTab)
+        charactersTab->update();
+    if (textTab) {
+        textTab->applyInvertPreview();
+        if (OpenTypeFeaturesBar* bar = textTab->featuresBar())
+            bar->applyPalette();
+    }
+    if (waterfallTab)
+        waterfallTab->refreshTheme();
 }
 
-void FontWidget::copy() {}
-
-void FontWidget::saveAsSvg() {}
-
-bool FontWidget::saveAsSvgTo(const QString& path, QString* error)
+void FontWidget::updateLayoutMetrics()
 {
-    Q_UNUSED(path);
-    Q_UNUSED(error);
+    const double r = dpr;
+    if (cornerLayout) {
+        cornerLayout->setContentsMargins(0, 0, fontui::dp(4, r), 0);
+        cornerLayout->setSpacing(fontui::dp(2, r));
+    }
+    if (typographyGroup && typographyGroup->layout()) {
+        typographyGroup->layout()->setContentsMargins(fontui::dp(10, r), fontui::dp(8, r), fontui::dp(10, r),
+                                                      fontui::dp(8, r));
+        typographyGroup->layout()->setSpacing(fontui::dp(6, r));
+    }
+    if (ui && ui->gridLayout) {
+        const int margin = fontui::dp(8, r);
+        ui->gridLayout->setContentsMargins(margin, margin, margin, margin);
+        ui->gridLayout->setSpacing(fontui::dp(6, r));
+    }
+    if (axesBar)
+        axesBar->setDpr(r);
+    if (textTab)
+        textTab->setDpr(r);
+    if (waterfallTab)
+        waterfallTab->setDpr(r);
+    if (sampleTab)
+        sampleTab->setDpr(r);
+    if (charactersTab)
+        charactersTab->setDpr(r);
+    if (glyphInspector)
+        glyphInspector->setDpr(r);
+}
+
+bool FontWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel)
+        return QWidget::eventFilter(watched, event);
+    if (ui && (watched == ui->comboBox_family || watched == ui->comboBox_style || watched == ui->comboBox_sz)) {
+        // The wheel never changes a header selector.
+        event->accept();
+        return true;
+    }
+    if (characterWidget && watched == characterWidget) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() != Qt::ControlModifier)
+            return false;
+        // One step per notch: high-resolution wheels send many small deltas for one.
+        if (wheel->angleDelta().y() != 0) {
+            const int notches = gridWheelNotches.add(wheel);
+            if (notches != 0 && charactersTab)
+                charactersTab->stepCellSize(4 * notches);
+            clearViewerFocus();
+        }
+        event->accept();
+        return true;
+    }
     return false;
 }
 
-void FontWidget::setCollapsed(bool c)
+void FontWidget::changeEvent(QEvent* event)
 {
-    collapsed = c;
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        updateTheme(theme);
 }
 
-bool FontWidget::isCollapsed() const
-{
-    return collapsed;
-}
-
-void FontWidget::loadShortcuts(QSettings& settings)
-{
-    Q_UNUSED(settings);
-}
-
-QAction* FontWidget::shortcutAction(FontShortcutAction action) const
-{
-    const int index = static_cast<int>(action);
-    if (index < 0 || index >= actions.size())
-        return nullptr;
-    return actions.at(index);
-}
-
-QKeySequence FontWidget::shortcutSequence(FontShortcutAction action) const
-{
-    Q_UNUSED(action);
-    return {};
-}
+// Forwarders to the pages and bars; each answers its default while its target does not exist.
 
 void FontWidget::setCurrentText(const QString& text)
 {
-    Q_UNUSED(text);
+    if (textTab)
+        textTab->setCurrentText(text);
 }
 
 QString FontWidget::getCurrentText() const
 {
-    return {};
+    return textTab ? textTab->currentText() : QString();
 }
 
 QString FontWidget::getLastEditedText() const
 {
-    return {};
+    return textTab ? textTab->lastEditedText() : QString();
 }
 
-void FontWidget::clearPreviewUndoHistory() {}
+void FontWidget::clearPreviewUndoHistory()
+{
+    if (textTab)
+        textTab->clearUndoHistory();
+}
 
 void FontWidget::loadPresets(QSettings& settings)
 {
-    Q_UNUSED(settings);
+    if (textTab)
+        textTab->loadPresets(settings);
 }
 
 void FontWidget::setLineHeight(double lineHeight)
 {
-    Q_UNUSED(lineHeight);
+    if (textTab)
+        textTab->setLineHeight(lineHeight);
 }
 
 double FontWidget::getLineHeight() const
 {
-    return 1.4;
+    return textTab ? textTab->lineHeight() : 1.4;
 }
 
 void FontWidget::setLetterSpacing(double spacing)
 {
-    Q_UNUSED(spacing);
+    if (textTab)
+        textTab->setLetterSpacing(spacing);
 }
 
 double FontWidget::getLetterSpacing() const
 {
-    return 0.0;
+    return textTab ? textTab->letterSpacing() : 0.0;
 }
 
 void FontWidget::setInvertPreview(bool on)
 {
-    Q_UNUSED(on);
+    if (textTab)
+        textTab->setInvertPreview(on);
+    if (waterfallTab)
+        waterfallTab->setInverted(on);
 }
 
 bool FontWidget::isInvertPreview() const
 {
-    return false;
+    return textTab && textTab->isInvertPreview();
 }
 
 void FontWidget::setFeatureEnabled(const QByteArray& tag, bool on)
 {
-    Q_UNUSED(tag);
-    Q_UNUSED(on);
+    if (!textTab)
+        return;
+    textTab->setFeatureEnabled(tag, on);
+    updateResetFeatureActionState();
 }
 
 bool FontWidget::isFeatureEnabled(const QByteArray& tag) const
 {
-    Q_UNUSED(tag);
-    return false;
+    return textTab && textTab->isFeatureEnabled(tag);
 }
 
 QList<QPushButton*> FontWidget::featurePillButtons() const
 {
-    return {};
+    return textTab ? textTab->featurePillButtons() : QList<QPushButton*>();
 }
 
 QHash<QByteArray, bool> FontWidget::featureOverrides() const
 {
-    return {};
+    return textTab ? textTab->openTypeOverrides() : QHash<QByteArray, bool>();
 }
 
 void FontWidget::setWaterfallEnabled(bool on)
 {
-    Q_UNUSED(on);
+    if (!textTab || !waterfallTab || !ui)
+        return;
+    ui->tabWidget->setCurrentWidget(on ? static_cast<QWidget*>(waterfallTab) : static_cast<QWidget*>(textTab));
 }
 
 bool FontWidget::isWaterfallEnabled() const
 {
-    return false;
+    return isCurrentPage(waterfallTab);
 }
 
 void FontWidget::setShowOutlinePoints(bool on)
 {
-    Q_UNUSED(on);
+    if (glyphInspector)
+        glyphInspector->setShowOutlinePoints(on);
 }
 
 bool FontWidget::isShowOutlinePoints() const
 {
-    return false;
+    return glyphInspector && glyphInspector->isShowOutlinePoints();
 }
 
 void FontWidget::setCharCellSizeDp(int cellDp)
 {
-    Q_UNUSED(cellDp);
+    if (charactersTab)
+        charactersTab->setCellSizeDp(cellDp, false);
 }
 
 int FontWidget::charCellSizeDp() const
 {
-    return 44;
+    return charactersTab ? charactersTab->cellSizeDp() : 44;
 }
 
 QStringList FontWidget::hiddenGuideIds() const
 {
-    return {};
+    return glyphInspector ? glyphInspector->hiddenGuideIds() : QStringList();
 }
 
 void FontWidget::setHiddenGuideIds(const QStringList& ids)
 {
-    Q_UNUSED(ids);
+    if (glyphInspector)
+        glyphInspector->setHiddenGuideIds(ids);
 }
 
 QHash<QByteArray, float> FontWidget::variableAxisValues() const
@@ -531,97 +635,3 @@ void FontWidget::setVariableAxisValue(const QByteArray& tag, float value)
     if (axesBar)
         axesBar->setAxisValue(tag, value);
 }
-
-bool FontWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    return QWidget::eventFilter(watched, event);
-}
-
-void FontWidget::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-}
-
-// Filled as the pages, bars and actions are built.
-
-void FontWidget::initTextTab() {}
-
-void FontWidget::updateTabTextPreview() {}
-
-void FontWidget::refreshTextWidgetsFromFont() {}
-
-void FontWidget::initWaterfallTab() {}
-
-void FontWidget::initSampleTab() {}
-
-void FontWidget::refreshWaterfallTab() {}
-
-void FontWidget::updateSamplePreview() {}
-
-void FontWidget::initCharTab() {}
-
-void FontWidget::initGlyphTab() {}
-
-void FontWidget::syncCharacterCodePoints() {}
-
-FontWidget::GlyphInspectData FontWidget::inspectGlyphData(uint codePoint)
-{
-    Q_UNUSED(codePoint);
-    return {};
-}
-
-void FontWidget::updateGlyphInspectorFont(const QFont& font)
-{
-    Q_UNUSED(font);
-}
-
-void FontWidget::refreshGlyphInspectorFromFont() {}
-
-void FontWidget::onCharacterSelectionChanged(uint codePoint)
-{
-    Q_UNUSED(codePoint);
-}
-
-void FontWidget::onInspectRequested(uint codePoint, bool scrollToPreview)
-{
-    Q_UNUSED(codePoint);
-    Q_UNUSED(scrollToPreview);
-}
-
-void FontWidget::onInsertTextRequested(const QString& text)
-{
-    Q_UNUSED(text);
-}
-
-void FontWidget::initAxesBar() {}
-
-void FontWidget::syncOpenTypeFeatures() {}
-
-void FontWidget::syncTypographyGroupVisibility() {}
-
-void FontWidget::refreshActiveTabFromAxes() {}
-
-void FontWidget::refreshActiveTabFromFeatures() {}
-
-void FontWidget::updateInfo() {}
-
-void FontWidget::updateCollapsedLabel() {}
-
-void FontWidget::initActions() {}
-
-void FontWidget::applyShortcuts() {}
-
-QString FontWidget::tooltipWithShortcut(const QString& text, FontShortcutAction action) const
-{
-    Q_UNUSED(action);
-    return text;
-}
-
-void FontWidget::updateResetFeatureActionState() {}
-
-void FontWidget::zoomSize(int steps)
-{
-    Q_UNUSED(steps);
-}
-
-void FontWidget::updateLayoutMetrics() {}

@@ -2,6 +2,7 @@
 
 #include "engine/fontinspectorengine.h"
 #include "view/fontshortcutmap.h"
+#include "widgetkit/wheelnotchaccumulator.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -21,6 +22,7 @@ class QPushButton;
 class QSettings;
 
 class CharactersTab;
+class OpenTypeFeaturesBar;
 class CharacterWidget;
 class GlyphInspectorWidget;
 class SamplePreviewTab;
@@ -128,6 +130,15 @@ private:
     void releaseApplicationFont();
     void clearViewerFocus();
 
+    void initCollapseControls();
+    void initCornerButtons();
+    void initTypographyGroup();
+    bool isCurrentPage(const QWidget* page) const;
+    void showPage(QWidget* page);
+    void applyPageRules();
+    void applyCharactersLoadRule();
+    void setGlyphPageTitle(uint codePoint);
+
     // Text page.
     void initTextTab();
     void updateTabTextPreview();
@@ -165,6 +176,8 @@ private:
     void initActions();
     void applyShortcuts();
     QString tooltipWithShortcut(const QString& text, FontShortcutAction action) const;
+    // The shortcut an action really carries (a sequence two actions share goes to the first only).
+    QString appliedShortcutText(FontShortcutAction action) const;
     void updateResetFeatureActionState();
     void zoomSize(int steps);
 
@@ -201,4 +214,5 @@ private:
     Ui_FontWidget* ui = nullptr;
     // The header and pages are built once; a second load into the same view is refused.
     bool uiBuilt = false;
+    fontui::WheelNotchAccumulator gridWheelNotches;
 };

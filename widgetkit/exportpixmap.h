@@ -15,4 +15,7 @@ constexpr double kExportMaxBytes = 256.0 * 1024.0 * 1024.0;
 // kExportMaxBytes: such a page is refused instead of exhausting memory.
 QPixmap exportPixmap(const QSizeF& size, double ratio);
 
+// Whether an image of this many device pixels lies within those bounds (computed in double).
+bool exportSizeAllowed(double width, double height);
+
 } // namespace fontui

@@ -80,6 +80,32 @@ protected:
 const QRegularExpression
     kElapsedLine(QStringLiteral("^\\[wnd\\] \\[timer\\] elapsed: \\S+\\(0x[0-9a-f]+\\) (\\d+) ms$"));
 
+struct FileState
+{
+    QByteArray bytes;
+    QDateTime modified;
+};
+
+// The file's bytes, with its time set well into the past so that any rewrite shows.
+FileState ageFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return {};
+    const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-3).addMSecs(-123);
+    file.setFileTime(past, QFileDevice::FileModificationTime);
+    return {file.readAll(), QFileInfo(path).lastModified(QTimeZone::UTC)};
+}
+
+FileState fileState(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return {file.readAll(), QFileInfo(path).lastModified(QTimeZone::UTC)};
+}
+
+
 } // namespace
 
 class TestPluginViewer : public QObject
@@ -91,6 +117,7 @@ private slots:
     void cleanup();
     void settingsRestoreAndSave_data();
     void settingsRestoreAndSave();
+    void everyKeyRoundTrips();
     void userChangeWritesBack_data();
     void userChangeWritesBack();
     void failedLoadWritesNothing();
@@ -105,6 +132,7 @@ private slots:
     void unreadablePresetBytesLeftAsTheyAre();
     void notARegularFileFailsAtOnce();
     void contentSize_data();
+    void contentSizeSaturates();
     void contentSize();
     void iniPathBesideTheLibrary();
     void nullOptionsFailTheLoad();
@@ -152,15 +180,57 @@ void TestPluginViewer::cleanup()
 
 // In the table of written values: the key is absent after the close.
 const QVariant kAbsent;
-// The key holds what the view reported at the close (the tab that owns the value may not exist).
-const QString kFromView = QStringLiteral("<from view>");
+
+// What the file holds under a key, read the way the viewer reads it (an unquoted comma makes
+// QSettings read a list).
+QString storedText(QSettings& settings, const QString& key)
+{
+    const QVariant value = settings.value(key);
+    if (value.metaType().id() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
+// What the view shows for every key of the settings file.
+QVariantMap shownValues(FontWidget* view)
+{
+    return {{"font_size", view->getCurrentFontSize()},
+            {"collapsed", view->isCollapsed()},
+            {"line_height", view->getLineHeight()},
+            {"letter_spacing", view->getLetterSpacing()},
+            {"user_text", view->getLastEditedText()},
+            {"waterfall_enabled", view->isWaterfallEnabled()},
+            {"invert_preview", view->isInvertPreview()},
+            {"show_outline_points", view->isShowOutlinePoints()},
+            {"char_cell_size", view->charCellSizeDp()},
+            {"hidden_guides", view->hiddenGuideIds()}};
+}
+
+const QVariantMap kDefaultsShown{{"font_size", 16},
+                                 {"collapsed", false},
+                                 {"line_height", 1.4},
+                                 {"letter_spacing", 0.0},
+                                 {"user_text", QString()},
+                                 {"waterfall_enabled", false},
+                                 {"invert_preview", false},
+                                 {"show_outline_points", false},
+                                 {"char_cell_size", 44},
+                                 {"hidden_guides", QStringList()}};
+
+QVariantMap withShown(std::initializer_list<std::pair<QString, QVariant>> changes)
+{
+    QVariantMap shown = kDefaultsShown;
+    for (const auto& [key, value] : changes)
+        shown.insert(key, value);
+    return shown;
+}
 
 void TestPluginViewer::settingsRestoreAndSave_data()
 {
-    // The INI lines written before the load; the point size the view starts with; what the file
-    // holds after the close.
+    // The INI lines written before the load; what the view shows after it; what the file holds
+    // after the close.
     QTest::addColumn<QString>("ini");
-    QTest::addColumn<int>("viewSize");
+    QTest::addColumn<QVariantMap>("shown");
     QTest::addColumn<QVariantMap>("written");
 
     const QVariantMap firstRun{{"font_size", "16"},
@@ -171,41 +241,62 @@ void TestPluginViewer::settingsRestoreAndSave_data()
                                {"waterfall_enabled", "false"},
                                {"invert_preview", "false"},
                                {"show_outline_points", "false"},
-                               {"char_cell_size", kFromView},
+                               {"char_cell_size", "44"},
                                {"hidden_guides", kAbsent}};
-    QTest::newRow("first run") << QString() << 16 << firstRun;
-    QTest::newRow("font_size 0 kept") << "font_size=0" << 16 << QVariantMap{{"font_size", "0"}};
-    QTest::newRow("font_size 1000 kept") << "font_size=1000" << 16 << QVariantMap{{"font_size", "1000"}};
-    QTest::newRow("font_size text kept") << "font_size=abc" << 16 << QVariantMap{{"font_size", "abc"}};
-    QTest::newRow("font_size 999 used") << "font_size=999" << 999 << QVariantMap{{"font_size", "999"}};
-    QTest::newRow("font_size 1 used") << "font_size=1" << 1 << QVariantMap{{"font_size", "1"}};
+    QTest::newRow("first run") << QString() << kDefaultsShown << firstRun;
+    QTest::newRow("font_size 0 kept") << "font_size=0" << kDefaultsShown << QVariantMap{{"font_size", "0"}};
+    QTest::newRow("font_size 1000 kept")
+        << "font_size=1000" << kDefaultsShown << QVariantMap{{"font_size", "1000"}};
+    QTest::newRow("font_size text kept") << "font_size=abc" << kDefaultsShown << QVariantMap{{"font_size", "abc"}};
+    QTest::newRow("font_size 999 used")
+        << "font_size=999" << withShown({{"font_size", 999}}) << QVariantMap{{"font_size", "999"}};
+    QTest::newRow("font_size 1 used")
+        << "font_size=1" << withShown({{"font_size", 1}}) << QVariantMap{{"font_size", "1"}};
     QTest::newRow("char_cell_size 27 kept")
-        << "char_cell_size=27" << 16 << QVariantMap{{"char_cell_size", "27"}};
+        << "char_cell_size=27" << kDefaultsShown << QVariantMap{{"char_cell_size", "27"}};
     QTest::newRow("char_cell_size 81 kept")
-        << "char_cell_size=81" << 16 << QVariantMap{{"char_cell_size", "81"}};
+        << "char_cell_size=81" << kDefaultsShown << QVariantMap{{"char_cell_size", "81"}};
     QTest::newRow("char_cell_size text kept")
-        << "char_cell_size=big" << 16 << QVariantMap{{"char_cell_size", "big"}};
+        << "char_cell_size=big" << kDefaultsShown << QVariantMap{{"char_cell_size", "big"}};
     QTest::newRow("char_cell_size 28 used")
-        << "char_cell_size=28" << 16 << QVariantMap{{"char_cell_size", kFromView}};
+        << "char_cell_size=28" << withShown({{"char_cell_size", 28}}) << QVariantMap{{"char_cell_size", "28"}};
     QTest::newRow("char_cell_size 80 used")
-        << "char_cell_size=80" << 16 << QVariantMap{{"char_cell_size", kFromView}};
-    QTest::newRow("line_height nan") << "line_height=nan" << 16 << QVariantMap{{"line_height", "1.4"}};
-    QTest::newRow("line_height inf") << "line_height=inf" << 16 << QVariantMap{{"line_height", "1.4"}};
-    QTest::newRow("line_height text") << "line_height=x" << 16 << QVariantMap{{"line_height", "1.4"}};
-    QTest::newRow("letter_spacing inf") << "letter_spacing=inf" << 16 << QVariantMap{{"letter_spacing", "0"}};
+        << "char_cell_size=80" << withShown({{"char_cell_size", 80}}) << QVariantMap{{"char_cell_size", "80"}};
+    QTest::newRow("char_cell_size 60 used")
+        << "char_cell_size=60" << withShown({{"char_cell_size", 60}}) << QVariantMap{{"char_cell_size", "60"}};
+    QTest::newRow("line_height nan") << "line_height=nan" << kDefaultsShown << QVariantMap{{"line_height", "1.4"}};
+    QTest::newRow("line_height inf") << "line_height=inf" << kDefaultsShown << QVariantMap{{"line_height", "1.4"}};
+    QTest::newRow("line_height text") << "line_height=x" << kDefaultsShown << QVariantMap{{"line_height", "1.4"}};
+    QTest::newRow("line_height 2") << "line_height=2" << withShown({{"line_height", 2.0}})
+                                   << QVariantMap{{"line_height", "2"}};
+    QTest::newRow("letter_spacing inf")
+        << "letter_spacing=inf" << kDefaultsShown << QVariantMap{{"letter_spacing", "0"}};
+    QTest::newRow("letter_spacing 3")
+        << "letter_spacing=3" << withShown({{"letter_spacing", 3.0}}) << QVariantMap{{"letter_spacing", "3"}};
     QTest::newRow("hidden_guides empty removed")
-        << "hidden_guides=" << 16 << QVariantMap{{"hidden_guides", kAbsent}};
+        << "hidden_guides=" << kDefaultsShown << QVariantMap{{"hidden_guides", kAbsent}};
     QTest::newRow("hidden_guides list")
-        << "hidden_guides=baseline, bbox" << 16 << QVariantMap{{"hidden_guides", kFromView}};
+        << "hidden_guides=baseline, bbox" << withShown({{"hidden_guides", QStringList{"baseline", "bbox"}}})
+        << QVariantMap{{"hidden_guides", "baseline, bbox"}};
     // An unquoted comma makes QSettings read a list; the text must survive as one text.
     QTest::newRow("user_text with comma")
-        << "user_text=Hello, world" << 16 << QVariantMap{{"user_text", kFromView}};
+        << "user_text=Hello, world" << withShown({{"user_text", QStringLiteral("Hello, world")}})
+        << QVariantMap{{"user_text", "Hello, world"}};
+    QTest::newRow("waterfall on") << "waterfall_enabled=true" << withShown({{"waterfall_enabled", true}})
+                                  << QVariantMap{{"waterfall_enabled", "true"}};
+    QTest::newRow("invert on") << "invert_preview=true" << withShown({{"invert_preview", true}})
+                               << QVariantMap{{"invert_preview", "true"}};
+    QTest::newRow("outline points on") << "show_outline_points=true"
+                                       << withShown({{"show_outline_points", true}})
+                                       << QVariantMap{{"show_outline_points", "true"}};
+    QTest::newRow("collapsed") << "collapsed=true" << withShown({{"collapsed", true}})
+                               << QVariantMap{{"collapsed", "true"}};
 }
 
 void TestPluginViewer::settingsRestoreAndSave()
 {
     QFETCH(QString, ini);
-    QFETCH(int, viewSize);
+    QFETCH(QVariantMap, shown);
     QFETCH(QVariantMap, written);
 
     if (!ini.isEmpty()) {
@@ -225,42 +316,62 @@ void TestPluginViewer::settingsRestoreAndSave()
 
     auto* view = viewer->findChild<FontWidget*>();
     QVERIFY(view);
-    QCOMPARE(view->getCurrentFontSize(), viewSize);
-    QCOMPARE(view->getLineHeight(), 1.4);
-    QCOMPARE(view->getLetterSpacing(), 0.0);
-    QVERIFY(!view->isCollapsed());
-    QVERIFY(!view->isWaterfallEnabled());
-    QVERIFY(!view->isInvertPreview());
-    QVERIFY(!view->isShowOutlinePoints());
-    const QVariantMap fromView{{"char_cell_size", QString::number(view->charCellSizeDp())},
-                               {"hidden_guides", view->hiddenGuideIds()},
-                               {"user_text", view->getLastEditedText()}};
-    // The pages that own these values may not exist yet (the view then answers its defaults);
-    // once they do, they must hold the restored values.
-    if (ini.startsWith(QLatin1String("char_cell_size=")) && written.value("char_cell_size") == kFromView)
-        QVERIFY(view->charCellSizeDp() == 44 || QString::number(view->charCellSizeDp()) == ini.mid(15));
-    if (ini.startsWith(QLatin1String("user_text=")))
-        QVERIFY(view->getCurrentText().isEmpty() || view->getCurrentText() == QLatin1String("Hello, world"));
+    QCOMPARE(shownValues(view), shown);
     delete viewer;
 
     QSettings settings(iniFile(), QSettings::IniFormat);
     for (auto it = written.cbegin(); it != written.cend(); ++it) {
-        QVariant expected = it.value();
-        if (expected == kFromView) {
-            expected = fromView.value(it.key());
-            if (expected.metaType().id() == QMetaType::QStringList && expected.toStringList().isEmpty())
-                expected = kAbsent;
-        }
-        if (!expected.isValid()) {
+        if (!it.value().isValid()) {
             QVERIFY2(!settings.contains(it.key()), qPrintable(it.key()));
             continue;
         }
         QVERIFY2(settings.contains(it.key()), qPrintable(it.key()));
-        if (expected.metaType().id() == QMetaType::QStringList)
-            QCOMPARE(settings.value(it.key()).toStringList(), expected.toStringList());
-        else
-            QCOMPARE(settings.value(it.key()).toString(), expected.toString());
+        QCOMPARE(storedText(settings, it.key()), it.value().toString());
     }
+}
+
+void TestPluginViewer::everyKeyRoundTrips()
+{
+    // Every key with a value other than its default, set by the user in one session: the next
+    // session shows them all, and its close (changing nothing) leaves the file byte for byte.
+    const QString text = QStringLiteral("Grüße, 世界, Привет — \"quoted\", a\\b\nsecond line");
+    TestViewer* viewer = makeViewer(kFixture);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    auto* view = viewer->findChild<FontWidget*>();
+    QVERIFY(view);
+    view->setCurrentFontSize(24);
+    view->setCollapsed(true);
+    view->setLineHeight(2.0);
+    view->setLetterSpacing(3.0);
+    view->setCurrentText(text);
+    view->setWaterfallEnabled(true);
+    view->setInvertPreview(true);
+    view->setShowOutlinePoints(true);
+    view->setCharCellSizeDp(60);
+    view->setHiddenGuideIds({QStringLiteral("baseline"), QStringLiteral("bbox")});
+    const QVariantMap expected{{"font_size", 24},
+                               {"collapsed", true},
+                               {"line_height", 2.0},
+                               {"letter_spacing", 3.0},
+                               {"user_text", text},
+                               {"waterfall_enabled", true},
+                               {"invert_preview", true},
+                               {"show_outline_points", true},
+                               {"char_cell_size", 60},
+                               {"hidden_guides", QStringList{"baseline", "bbox"}}};
+    QCOMPARE(shownValues(view), expected);
+    delete viewer;
+
+    const FileState before = ageFile(iniFile());
+    viewer = makeViewer(kFixture);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    view = viewer->findChild<FontWidget*>();
+    QVERIFY(view);
+    QCOMPARE(shownValues(view), expected);
+    delete viewer;
+    const FileState after = fileState(iniFile());
+    QCOMPARE(after.bytes, before.bytes);
+    QCOMPARE(after.modified, before.modified);
 }
 
 void TestPluginViewer::userChangeWritesBack_data()
@@ -455,34 +566,6 @@ void TestPluginViewer::fileInfoBeforeLoad()
     delete viewer;
 }
 
-namespace {
-
-struct FileState
-{
-    QByteArray bytes;
-    QDateTime modified;
-};
-
-// The file's bytes, with its time set well into the past so that any rewrite shows.
-FileState ageFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return {};
-    const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-3).addMSecs(-123);
-    file.setFileTime(past, QFileDevice::FileModificationTime);
-    return {file.readAll(), QFileInfo(path).lastModified(QTimeZone::UTC)};
-}
-
-FileState fileState(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return {file.readAll(), QFileInfo(path).lastModified(QTimeZone::UTC)};
-}
-
-} // namespace
 
 void TestPluginViewer::unchangedCloseWritesNothing()
 {
@@ -551,7 +634,7 @@ void TestPluginViewer::unreadablePresetBytesLeftAsTheyAre()
     {
         QFile file(iniFile());
         QVERIFY(file.open(QIODevice::Append));
-        file.write("\n[Presets]\nGro\xdfmutter=Gr\xfc\xdf Gott, sch\xf6ne Gr\xfc\xdfe\n");
+        file.write("\n[Presets]\nGro\xdf" "mutter=Gr\xfc\xdf Gott, sch\xf6" "ne Gr\xfc\xdf" "e\n");
     }
     const FileState before = ageFile(iniFile());
     TestViewer* viewer = makeViewer(kFixture);
@@ -595,11 +678,23 @@ void TestPluginViewer::contentSize_data()
     QTest::newRow("negative") << true << -2.0 << QSize(850, 800);
     QTest::newRow("nan") << true << std::numeric_limits<double>::quiet_NaN() << QSize(850, 800);
     QTest::newRow("inf") << true << std::numeric_limits<double>::infinity() << QSize(850, 800);
-    // Computed in double and saturated at the largest widget size, never wrapped around.
-    QTest::newRow("1e300") << true << 1e300 << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QTest::newRow("max double") << true << std::numeric_limits<double>::max()
-                                << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QTest::newRow("tiny") << true << 1e-300 << QSize(0, 0);
+}
+
+void TestPluginViewer::contentSizeSaturates()
+{
+    // Computed in double and saturated at the largest widget size, never wrapped around (the
+    // content size alone: a view at such a ratio would ask for images beyond any memory).
+    const std::pair<double, QSize> cases[] = {
+        {1e300, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)},
+        {std::numeric_limits<double>::max(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)},
+        {1e5, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)},
+        {1e-300, QSize(0, 0)},
+    };
+    for (const auto& [dpr, size] : cases) {
+        TestViewer* viewer = makeViewer(kFixture, dpr);
+        QCOMPARE(viewer->getContentSize(), size);
+        delete viewer;
+    }
 }
 
 void TestPluginViewer::contentSize()
@@ -641,8 +736,12 @@ void TestPluginViewer::nullOptionsFailTheLoad()
     QCOMPARE(commands.received.size(), 1);
     QCOMPARE(commands.received.first().second.toInt(), int(ViewCommand::LoadFailed));
     viewer->loadFileInfo();
-    viewer->onCopyTriggered();
     QCOMPARE(commands.received.size(), 1);
+    // The view exists, empty: a copy finds no page and says so.
+    viewer->onCopyTriggered();
+    QCOMPARE(commands.received.size(), 2);
+    QCOMPARE(commands.received.last().first, int(ViewCommand::Toast));
+    QCOMPARE(commands.received.last().second.toString(), QStringLiteral("Failed to copy preview"));
     delete viewer;
     QVERIFY(!QFile::exists(iniFile()));
 }
