@@ -1,0 +1,695 @@
+// Whole-view benchmark: the main view as a user meets it, in an 850 x 800 window, driven through
+// its public operations, its widgets (found by object name) and real input events. Prints the
+// median of each measurement with its goal. Run through tools/bench.sh.
+//   glyphary_bench_view [RUNS [GROUP...] [--font NAME] [--page NAME] [--op NAME]]
+// GROUP (default all): keystroke axis copy keys charsfirst selection memory pages host; pagefirst
+// and pageops are the two halves of pages. --font and --page (a prefix of the label) and --op
+// (theme, ratio, zoom or collapse) narrow the page measurements, for a profiler run.
+
+#include "bench/view/hoststart.h"
+#include "bench/view/viewharness.h"
+#include "tabs/text/fontpreviewedit.h"
+#include "tabs/text/waterfalltab.h"
+#include "tabs/text/waterfallwidget.h"
+#include "view/fontwidget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMetaObject>
+#include <QPalette>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using namespace viewbench;
+
+namespace {
+
+int gRuns = 7;
+QString gFontFilter;
+QString gPageFilter;
+QString gOpsFilter;
+
+bool opWanted(const char* op)
+{
+    return gOpsFilter.isEmpty() || gOpsFilter == QLatin1String(op);
+}
+
+bool pageWanted(int page)
+{
+    return gPageFilter.isEmpty() || QString::fromLatin1(pageName(page)).startsWith(gPageFilter, Qt::CaseInsensitive);
+}
+
+// 10,000 characters of running text: as paragraphs of three sentences, or as one line.
+QString longText(bool oneLine)
+{
+    const QString sentence = QStringLiteral(
+        "Why, sometimes I've believed as many as six impossible things before breakfast. Two roads "
+        "diverged in a wood, and I, I took the one less traveled by. ");
+    QString text;
+    int sentences = 0;
+    while (text.size() < 10000) {
+        text += sentence;
+        if (!oneLine && ++sentences % 3 == 0)
+            text.back() = QLatin1Char('\n');
+    }
+    text.truncate(10000);
+    return text;
+}
+
+// The stand-in host's dark palette, which it sets on the application before telling the viewer.
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(0x20, 0x20, 0x24), base(0x18, 0x18, 0x1b), text(0xe8, 0xe8, 0xea);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x96));
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0x7e, 0xdb));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
+}
+
+void setHostTheme(FontWidget* view, bool dark)
+{
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    view->updateTheme(dark ? 1 : 0);
+}
+
+QString glyphTabTitle(const ViewWindow& w)
+{
+    return w.tabs()->tabText(GlyphPage);
+}
+
+void printGoal(const char* font, const char* what, double value, double goal, const char* extra = "")
+{
+    std::printf("%-22s %-66s %8.2f ms  (goal <= %g ms%s) %s\n", font, what, value, goal, extra,
+                verdict(value, goal));
+}
+
+// Refreshes of the page and of the chrome: "1/1", or "2/1 (QScrollBar x2, ...)" naming the widgets
+// repainted more than once.
+QString refreshNote(const PaintLog& log, int page)
+{
+    QString note = QStringLiteral("%1/%2").arg(log.pageRefreshes(page)).arg(log.chromeRefreshes());
+    const QString twice = log.repeated(3);
+    if (!twice.isEmpty())
+        note += QStringLiteral(" (%1)").arg(twice);
+    return note;
+}
+
+// Keystrokes in a 10,000-character text.
+
+void benchKeystroke(const BenchFont& font, bool oneLine)
+{
+    ViewWindow w(font);
+    w.show();
+    w.view()->setCurrentText(longText(oneLine));
+    settle();
+    auto* editor = w.page(TextPage)->findChild<FontPreviewEdit*>();
+    if (!editor) {
+        std::fprintf(stderr, "no preview editor\n");
+        std::exit(1);
+    }
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(oneLine ? 5000 : 40);
+    editor->setTextCursor(cursor);
+    settle();
+
+    PaintLog log(w.view());
+    std::vector<double> times;
+    for (int r = 0; r < gRuns * 5; ++r) {
+        const Qt::Key key = r % 2 ? Qt::Key_Backspace : Qt::Key_A;
+        times.push_back(timedWithPaint(log, [&] { QTest::keyClick(editor, key); }));
+    }
+    auto* waterfall = qobject_cast<WaterfallTab*>(w.page(WaterfallPage));
+    const QString first = w.view()->getCurrentText().section(QLatin1Char('\n'), 0, 0);
+    const bool follows = waterfall && waterfall->waterfallWidget()->previewText() == first;
+    const Stats s = statsOf(times);
+    char what[96];
+    std::snprintf(what, sizeof what, "keystroke, 10,000 chars %s, hidden waterfall %s",
+                  oneLine ? "in ONE LINE" : "in paragraphs", follows ? "follows" : "DOES NOT FOLLOW");
+    char extra[64];
+    std::snprintf(extra, sizeof extra, "; max %.2f ms, %zu keys", s.max, times.size());
+    printGoal(font.label, what, s.median, 8.0, extra);
+
+    // Qt's own editor with the same text, font and size: what layout and paint alone take.
+    QTextEdit bare;
+    bare.setFont(editor->font());
+    bare.resize(editor->size());
+    bare.setPlainText(longText(oneLine));
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&bare))
+        std::fprintf(stderr, "reference editor not exposed\n");
+    QTextCursor bareCursor = bare.textCursor();
+    bareCursor.setPosition(oneLine ? 5000 : 40);
+    bare.setTextCursor(bareCursor);
+    settle();
+    std::vector<double> bareTimes;
+    for (int r = 0; r < gRuns * 5; ++r) {
+        const Qt::Key key = r % 2 ? Qt::Key_Backspace : Qt::Key_A;
+        bareTimes.push_back(timeMs([&] {
+            QTest::keyClick(&bare, key);
+            settle();
+        }));
+    }
+    std::printf("%-22s %-66s %8.2f ms\n", font.label, "(reference) the same keystroke in a bare QTextEdit",
+                statsOf(bareTimes).median);
+}
+
+// Axis steps, dragging the slider's handle a pixel at a time.
+
+QRect sliderHandle(QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->invertedAppearance() != (option.direction == Qt::RightToLeft);
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.subControls = QStyle::SC_All;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+}
+
+// The axes bar coalesces slider moves with a 16 ms single shot; the bench fires it at once so
+// that a step measures the view's work, not the wait.
+QTimer* coalescingTimer(QSlider* slider)
+{
+    QWidget* bar = slider->parentWidget() ? slider->parentWidget()->parentWidget() : nullptr;
+    if (!bar)
+        return nullptr;
+    for (QTimer* timer : bar->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+        if (timer->isSingleShot() && timer->interval() == 16)
+            return timer;
+    }
+    return nullptr;
+}
+
+class AxisDrag
+{
+public:
+    AxisDrag(ViewWindow& w, const char* tag) : slider(w.axisSlider(tag))
+    {
+        timer = slider ? coalescingTimer(slider) : nullptr;
+        if (!slider || !timer) {
+            std::fprintf(stderr, "no %s slider\n", tag);
+            std::exit(1);
+        }
+    }
+
+    ~AxisDrag() { release(); }
+
+    // From the handle's current place.
+    void press()
+    {
+        pos = sliderHandle(slider).center();
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, pos);
+        pressed = true;
+        settle();
+    }
+
+    void release()
+    {
+        if (pressed) {
+            QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, pos);
+            pressed = false;
+            settle();
+        }
+    }
+
+    // Moves by dx pixels; true when the value changed. With fire, the coalescing shot runs at once.
+    bool move(int dx, bool fire)
+    {
+        const int before = slider->value();
+        pos.rx() += dx;
+        QTest::mouseMove(slider, pos);
+        if (fire && timer->isActive()) {
+            timer->stop();
+            QMetaObject::invokeMethod(timer, "timeout");
+        }
+        return slider->value() != before;
+    }
+
+    void toMinimum()
+    {
+        press();
+        move(-slider->width(), true);
+        release();
+    }
+
+    QSlider* slider;
+    QTimer* timer;
+
+private:
+    QPoint pos;
+    bool pressed = false;
+};
+
+void benchAxisStep()
+{
+    ViewWindow w(kInter);
+    w.show();
+    w.clickTab(WaterfallPage);
+    settle();
+    AxisDrag drag(w, "wght");
+    PaintLog log(w.view());
+    auto* waterfall = qobject_cast<WaterfallTab*>(w.page(WaterfallPage));
+
+    std::vector<double> work;
+    std::vector<double> latency;
+    QString note;
+    drag.press();
+    int dir = 1;
+    for (int r = 0; r < gRuns * 4; ++r) {
+        log.reset();
+        bool changed = false;
+        const double ms = timedWithPaint(log, [&] { changed = drag.move(dir, true); });
+        if (!changed)
+            continue;
+        if (log.pagePaints(WaterfallPage) == 0) {
+            std::fprintf(stderr, "the waterfall did not repaint after an axis step\n");
+            std::exit(1);
+        }
+        work.push_back(ms);
+        note = refreshNote(log, WaterfallPage);
+        if (drag.slider->value() >= drag.slider->maximum() - 4 || drag.slider->value() <= 4)
+            dir = -dir;
+    }
+    // The same steps with the 16 ms shot left to run: what the user waits from move to frame.
+    for (int r = 0; r < gRuns; ++r) {
+        log.reset();
+        QElapsedTimer clock;
+        clock.start();
+        if (!drag.move(dir, false))
+            continue;
+        while (log.pagePaints(WaterfallPage) == 0 && clock.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        latency.push_back(settlePaints(log, clock, false));
+    }
+    drag.release();
+    const Stats s = statsOf(work);
+    char extra[160];
+    std::snprintf(extra, sizeof extra, "; max %.2f ms, %zu steps, %d waterfall rows, refreshes %s", s.max,
+                  work.size(), waterfall ? int(waterfall->waterfallWidget()->ladder().size()) : 0,
+                  qPrintable(note));
+    printGoal(kInter.label, "one axis step (wght drag), waterfall current, incl. repaint", s.median, 16.0, extra);
+    std::printf("%-22s %-66s %8.2f ms  (the 16 ms coalescing shot included)\n", kInter.label,
+                "(latency) the same step, mouse move to painted frame", statsOf(latency).median);
+}
+
+// Copy of the text page.
+
+void benchCopy(const BenchFont& font)
+{
+    ViewWindow w(font);
+    w.view()->updateDPR(2.0);
+    w.view()->setCurrentFontSize(72);
+    w.show();
+    auto* presets = w.page(TextPage)->findChild<QComboBox*>();
+    const int paragraph = presets ? presets->findText(QStringLiteral("Paragraph")) : -1;
+    if (paragraph >= 0)
+        presets->setCurrentIndex(paragraph);
+    settle();
+    auto* copyButton = w.view()->findChild<QPushButton*>(QStringLiteral("header_copy_btn"));
+    if (!copyButton) {
+        std::fprintf(stderr, "no copy button\n");
+        std::exit(1);
+    }
+    std::vector<double> times;
+    QSize size;
+    for (int r = 0; r < gRuns; ++r) {
+        QGuiApplication::clipboard()->clear();
+        times.push_back(timeMs([&] { QTest::mouseClick(copyButton, Qt::LeftButton); }));
+        size = QGuiApplication::clipboard()->image().size();
+        settle();
+    }
+    char what[96];
+    std::snprintf(what, sizeof what, "copy of the text page (Paragraph), 72 pt, ratio 2: %d x %d px", size.width(),
+                  size.height());
+    printGoal(font.label, what, statsOf(times).median, 100.0);
+}
+
+// Arrow keys on the Characters page, through the window's shortcuts.
+
+void benchRightKeys(const BenchFont& font)
+{
+    ViewWindow w(font);
+    w.show();
+    w.clickTab(CharactersPage);
+    settle();
+    w.key(Qt::Key_Home);
+    settle();
+    const QString start = glyphTabTitle(w);
+
+    PaintLog log(w.view());
+    std::vector<double> times;
+    for (int r = 0; r < 500; ++r)
+        times.push_back(timedWithPaint(log, [&] { w.key(Qt::Key_Right); }));
+    const Stats s = statsOf(times);
+    const long over = std::count_if(times.begin(), times.end(), [](double t) { return t > 16.0; });
+    char what[128];
+    std::snprintf(what, sizeof what, "500 Right keys, Characters page, inspector hidden (%s .. %s)",
+                  qPrintable(start.section(QLatin1Char(' '), -1)),
+                  qPrintable(glyphTabTitle(w).section(QLatin1Char(' '), -1)));
+    char extra[96];
+    std::snprintf(extra, sizeof extra, "; max %.2f ms, %ld presses above 16 ms", s.max, over);
+    std::printf("%-22s %-66s %8.2f ms  (goal: no press above 16 ms%s) %s\n", font.label, what, s.median, extra,
+                verdict(s.max, 16.0));
+}
+
+void benchSelectionChanges(const BenchFont& font)
+{
+    ViewWindow w(font);
+    w.show();
+    w.clickTab(CharactersPage);
+    settle();
+    w.key(Qt::Key_Home);
+    settle();
+    std::vector<double> times;
+    for (int r = 0; r < 1000; ++r) {
+        // A change with what follows it at once (grid, strip, inspector); the repaint is left out.
+        times.push_back(timeMs([&] { w.key(Qt::Key_Right); }));
+        if (r % 8 == 7)
+            settle();
+    }
+    const Stats s = statsOf(times);
+    char extra[64];
+    std::snprintf(extra, sizeof extra, "; max %.2f ms, 1000 changes", s.max);
+    printGoal(font.label, "selection change, inspector hidden (without the repaint)", s.median, 1.0, extra);
+}
+
+// First show of the Characters page.
+
+void benchCharactersFirstShow(const BenchFont& font)
+{
+    std::vector<double> times;
+    for (int r = 0; r < gRuns; ++r) {
+        ViewWindow w(font);
+        w.show();
+        PaintLog log(w.view());
+        times.push_back(timedWithPaint(log, [&] { w.clickTab(CharactersPage); }));
+        if (log.pagePaints(CharactersPage) == 0) {
+            std::fprintf(stderr, "the Characters page never painted\n");
+            std::exit(1);
+        }
+    }
+    printGoal(font.label, "first show of the Characters page (names, buckets, first paint)", statsOf(times).median,
+              60.0);
+}
+
+// Memory over axis steps with the inspector current.
+
+void benchAxisMemory()
+{
+    ViewWindow w(kInter);
+    w.show();
+    w.clickTab(CharactersPage);
+    settle();
+    w.key(Qt::Key_Home);
+    for (int i = 0; i < 300 && !glyphTabTitle(w).endsWith(QLatin1String("U+0061")); ++i)
+        w.key(Qt::Key_Right);
+    settle();
+    w.clickTab(GlyphPage);
+    settle();
+
+    AxisDrag drag(w, "wght");
+    drag.toMinimum();
+    PaintLog log(w.view());
+    std::vector<double> times;
+    const auto steps = [&](int count) {
+        drag.press();
+        int done = 0;
+        for (int guard = 0; done < count && guard < 4 * count; ++guard) {
+            bool changed = false;
+            const double ms = timedWithPaint(log, [&] { changed = drag.move(1, true); });
+            if (changed) {
+                times.push_back(ms);
+                ++done;
+            }
+        }
+        drag.release();
+        return done;
+    };
+    const long before = residentKiB();
+    const int first = steps(200);
+    const long afterFirst = residentKiB();
+    const int second = steps(200);
+    const long afterSecond = residentKiB();
+    const long grow1 = afterFirst - before;
+    const long grow2 = afterSecond - afterFirst;
+    const bool bounded = grow2 <= 1024 || grow2 * 2 <= grow1;
+    std::printf("%-22s RSS over axis steps, inspector current (%s): %ld KiB, +%ld after %d steps, +%ld after %d "
+                "more  (goal: no unbounded growth) %s\n",
+                kInter.label, qPrintable(glyphTabTitle(w).section(QLatin1Char(' '), -1)), before, grow1, first,
+                grow2, second, bounded ? "ok" : "OVER");
+    printGoal(kInter.label, "one axis step (wght drag), Glyph Inspector current, incl. repaint",
+              statsOf(times).median, 16.0);
+}
+
+// Every page: first show, theme switch, ratio change, zoom, collapse.
+
+struct PageFigures
+{
+    double firstShow = 0;
+    double toDark = 0;
+    double toLight = 0;
+    double toRatio2 = 0;
+    double toRatio1 = 0;
+    double collapse = 0;
+    double expand = 0;
+    Stats zoom;
+    // How often the page and the chrome painted (hidden pages never paint).
+    QString firstNote;
+    QString darkNote;
+    QString ratioNote;
+    QString zoomNote;
+    QString collapseNote;
+};
+
+double worstFigure(const PageFigures& f, bool withFirstShow)
+{
+    return std::max({withFirstShow ? f.firstShow : 0.0, f.toDark, f.toLight, f.toRatio2, f.toRatio1, f.zoom.max,
+                     f.collapse, f.expand});
+}
+
+void operationsOnPages(const BenchFont& font, PageFigures* figures)
+{
+    ViewWindow w(font);
+    w.show();
+    // Something for the inspector to show.
+    w.clickTab(CharactersPage);
+    settle();
+    w.key(Qt::Key_Home);
+    for (int i = 0; i < 40; ++i)
+        w.key(Qt::Key_Right);
+    settle();
+    PaintLog log(w.view());
+    for (int p = 0; p < PageCount; ++p) {
+        if (!pageWanted(p))
+            continue;
+        PageFigures& f = figures[p];
+        w.clickTab(p);
+        settle();
+        std::vector<double> dark, light, two, one, zoom;
+        for (int r = 0; r < gRuns && opWanted("theme"); ++r) {
+            log.reset();
+            dark.push_back(timedWithPaint(log, [&] { setHostTheme(w.view(), true); }));
+            f.darkNote = refreshNote(log, p);
+            light.push_back(timedWithPaint(log, [&] { setHostTheme(w.view(), false); }));
+        }
+        for (int r = 0; r < gRuns && opWanted("ratio"); ++r) {
+            log.reset();
+            two.push_back(timedWithPaint(log, [&] { w.view()->updateDPR(2.0); }));
+            f.ratioNote = refreshNote(log, p);
+            one.push_back(timedWithPaint(log, [&] { w.view()->updateDPR(1.0); }));
+        }
+        // A user holding the zoom keys: ten in, ten out.
+        for (int i = 0; i < 20 && opWanted("zoom"); ++i) {
+            const Qt::Key key = i < 10 ? Qt::Key_Equal : Qt::Key_Minus;
+            log.reset();
+            zoom.push_back(timedWithPaint(log, [&] { w.key(key, Qt::ControlModifier); }, false));
+            if (log.pageRefreshes(p) > 1 || f.zoomNote.isEmpty())
+                f.zoomNote = refreshNote(log, p);
+        }
+        f.toDark = statsOf(dark).median;
+        f.toLight = statsOf(light).median;
+        f.toRatio2 = statsOf(two).median;
+        f.toRatio1 = statsOf(one).median;
+        // The header folded and unfolded with its shortcut.
+        std::vector<double> folds, unfolds;
+        for (int r = 0; r < gRuns && opWanted("collapse"); ++r) {
+            log.reset();
+            folds.push_back(timedWithPaint(log, [&] { w.key(Qt::Key_B, Qt::ControlModifier); }));
+            f.collapseNote = refreshNote(log, p);
+            unfolds.push_back(timedWithPaint(log, [&] { w.key(Qt::Key_B, Qt::ControlModifier); }));
+        }
+        f.collapse = statsOf(folds).median;
+        f.expand = statsOf(unfolds).median;
+        f.zoom = statsOf(zoom);
+    }
+}
+
+double benchPages(const BenchFont& font, bool firstShows, bool operations)
+{
+    PageFigures figures[PageCount];
+    std::vector<double> opens;
+
+    // First show after loading: a fresh view each run; the Text page is the one shown at load.
+    for (int p = 0; p < PageCount && firstShows; ++p) {
+        if (!pageWanted(p))
+            continue;
+        std::vector<double> times;
+        for (int r = 0; r < gRuns; ++r) {
+            ViewWindow w(font);
+            opens.push_back(w.openMs());
+            if (p == TextPage) {
+                PaintLog log(w.view());
+                times.push_back(timedWithPaint(log, [&] { w.window()->show(); }));
+                figures[p].firstNote = refreshNote(log, p);
+                continue;
+            }
+            w.show();
+            PaintLog log(w.view());
+            times.push_back(timedWithPaint(log, [&] { w.clickTab(p); }));
+            figures[p].firstNote = refreshNote(log, p);
+        }
+        figures[p].firstShow = statsOf(times).median;
+    }
+
+    if (operations)
+        operationsOnPages(font, figures);
+    if (firstShows) {
+        std::printf("%-22s %-66s %8.2f ms  (opening the file: no frame goal)\n", font.label,
+                    "open (FontWidget::init, ratio and theme)", statsOf(opens).median);
+    }
+    double worst = 0;
+    for (int p = 0; p < PageCount; ++p) {
+        if (!pageWanted(p))
+            continue;
+        const PageFigures& f = figures[p];
+        // The Text page's first show is the window's: part of opening the file.
+        const double page = worstFigure(f, p != TextPage);
+        worst = std::max(worst, page);
+        std::printf("%-22s %-16s first show %6.2f%s  dark %6.2f  light %6.2f  ratio 1->2 %6.2f  2->1 %6.2f  "
+                    "zoom median %5.2f max %6.2f  collapse %6.2f  expand %6.2f ms  (goal <= %.1f ms) %s\n",
+                    font.label, pageName(p), f.firstShow, p == TextPage ? " (window, opening)" : "", f.toDark,
+                    f.toLight, f.toRatio2, f.toRatio1, f.zoom.median, f.zoom.max, f.collapse, f.expand, kFrameMs,
+                    verdict(page, kFrameMs));
+        std::printf("%-22s %-16s refreshes (page/chrome): first show %s, dark %s, ratio 1->2 %s, zoom %s, "
+                    "collapse %s\n",
+                    font.label, pageName(p), qPrintable(f.firstNote), qPrintable(f.darkNote),
+                    qPrintable(f.ratioNote), qPrintable(f.zoomNote), qPrintable(f.collapseNote));
+    }
+    std::fflush(stdout);
+    return worst;
+}
+
+bool wanted(const QStringList& groups, const char* name)
+{
+    return groups.isEmpty() || groups.contains(QLatin1String(name));
+}
+
+void dropTestWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    // QTest reports every key release the window does not take; the view takes none.
+    // The offscreen platform cannot pass size hints on to a window system.
+    if (type == QtDebugMsg || type == QtInfoMsg || message.contains(QLatin1String("not accepted by receiving widget")) ||
+        message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int child = hoststart::runChild(argc, argv);
+    if (child >= 0)
+        return child;
+
+    gRuns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    QStringList groups;
+    for (int i = 2; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--font") && i + 1 < argc)
+            gFontFilter = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == QLatin1String("--page") && i + 1 < argc)
+            gPageFilter = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == QLatin1String("--op") && i + 1 < argc)
+            gOpsFilter = QString::fromLocal8Bit(argv[++i]);
+        else
+            groups << arg;
+    }
+    QApplication app(argc, argv);
+    const QByteArray self = QCoreApplication::applicationFilePath().toLocal8Bit();
+    qInstallMessageHandler(dropTestWarnings);
+
+    if (wanted(groups, "keystroke")) {
+        for (const BenchFont& font : {kDejaVu, kInter}) {
+            benchKeystroke(font, false);
+            benchKeystroke(font, true);
+        }
+    }
+    if (wanted(groups, "axis"))
+        benchAxisStep();
+    if (wanted(groups, "copy")) {
+        for (const BenchFont& font : {kDejaVu, kInter})
+            benchCopy(font);
+    }
+    if (wanted(groups, "keys")) {
+        for (const BenchFont& font : {kDejaVu, kInter, kCjk})
+            benchRightKeys(font);
+    }
+    if (wanted(groups, "charsfirst"))
+        benchCharactersFirstShow(kCjk);
+    if (wanted(groups, "selection")) {
+        for (const BenchFont& font : {kDejaVu, kInter, kCjk})
+            benchSelectionChanges(font);
+    }
+    if (wanted(groups, "memory"))
+        benchAxisMemory();
+    std::fflush(stdout);
+    const bool firstShows = wanted(groups, "pages") || groups.contains(QLatin1String("pagefirst"));
+    const bool operations = wanted(groups, "pages") || groups.contains(QLatin1String("pageops"));
+    if (firstShows || operations) {
+        double worst = 0;
+        for (const BenchFont& font : allFonts()) {
+            if (QString::fromLatin1(font.label).startsWith(gFontFilter, Qt::CaseInsensitive))
+                worst = std::max(worst, benchPages(font, firstShows, operations));
+        }
+        std::printf("%-22s %-66s %8.2f ms  (goal <= %.1f ms) %s\n", "all fonts",
+                    "worst of first shows, theme switches, ratio changes and zoom steps", worst, kFrameMs,
+                    verdict(worst, kFrameMs));
+    }
+    if (wanted(groups, "host"))
+        hoststart::bench(self.constData(), gRuns);
+    return 0;
+}
