@@ -32,6 +32,42 @@
 
 #include <algorithm>
 
+namespace {
+
+// Counts the layout requests that Qt delivers while it is installed.
+class LayoutRequestCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// New sizes reach the layouts through posted requests, and Qt runs the paint that is already
+// queued first: a change that resizes much of the view would paint it twice, once at the old
+// sizes. Running the requests now lets the one paint show the new layout.
+void layOutPendingChanges()
+{
+    LayoutRequestCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    // A layout that changes size posts a request for its parent's, run in the next round.
+    for (int round = 0; round < 32; ++round) {
+        const int before = counter.count;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (counter.count == before)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
+}
+
+} // namespace
+
 FontWidget::FontWidget(QWidget* parent) : QWidget(parent), ui(new Ui_FontWidget)
 {
     ui->setupUi(this);
@@ -260,6 +296,7 @@ void FontWidget::onSizeChanged()
 {
     updateTabTextPreview();
     updateCollapsedLabel();
+    layOutPendingChanges();
     emit sigFontSizeChanged(getCurrentFontSize());
 }
 
@@ -267,6 +304,7 @@ void FontWidget::onTabChanged()
 {
     clearViewerFocus();
     applyPageRules();
+    layOutPendingChanges();
 }
 
 void FontWidget::setCurrentFontSize(int pt)
@@ -383,6 +421,7 @@ void FontWidget::updateDPR(double ratio)
     dpr = fontui::clampDpr(ratio);
     updateLayoutMetrics();
     updateTheme(theme);
+    layOutPendingChanges();
 }
 
 void FontWidget::updateTheme(int value)
