@@ -3,8 +3,9 @@
 // median of each measurement with its goal. Run through tools/bench.sh.
 //   glyphary_bench_view [RUNS [GROUP...] [--font NAME] [--page NAME] [--op NAME]]
 // GROUP (default all): keystroke axis copy keys charsfirst selection memory pages host; pagefirst
-// and pageops are the two halves of pages. --font and --page (a prefix of the label) and --op
-// (theme, ratio, zoom or collapse) narrow the page measurements, for a profiler run.
+// and pageops are the two halves of pages. For a profiler run, --font (a prefix of the font's label)
+// narrows the measurements that go over several fonts, --page (a prefix of the page's name) and --op
+// (theme, ratio, zoom, collapse, style or family) the page measurements.
 
 #include "bench/view/hoststart.h"
 #include "bench/view/viewharness.h"
@@ -47,6 +48,11 @@ QString gOpsFilter;
 bool opWanted(const char* op)
 {
     return gOpsFilter.isEmpty() || gOpsFilter == QLatin1String(op);
+}
+
+bool fontWanted(const BenchFont& font)
+{
+    return QString::fromLatin1(font.label).startsWith(gFontFilter, Qt::CaseInsensitive);
 }
 
 bool pageWanted(int page)
@@ -474,7 +480,7 @@ void benchAxisMemory()
               statsOf(times).median, 16.0);
 }
 
-// Every page: first show, theme switch, ratio change, zoom, collapse.
+// Every page: first show, theme switch, ratio change, zoom, collapse, style and family choice.
 
 struct PageFigures
 {
@@ -485,6 +491,9 @@ struct PageFigures
     double toRatio1 = 0;
     double collapse = 0;
     double expand = 0;
+    // Negative when the file has one style (family) only.
+    double style = -1;
+    double family = -1;
     Stats zoom;
     // How often the page and the chrome painted (hidden pages never paint).
     QString firstNote;
@@ -492,12 +501,13 @@ struct PageFigures
     QString ratioNote;
     QString zoomNote;
     QString collapseNote;
+    QString styleNote;
 };
 
 double worstFigure(const PageFigures& f, bool withFirstShow)
 {
     return std::max({withFirstShow ? f.firstShow : 0.0, f.toDark, f.toLight, f.toRatio2, f.toRatio1, f.zoom.max,
-                     f.collapse, f.expand});
+                     f.collapse, f.expand, f.style, f.family});
 }
 
 void operationsOnPages(const BenchFont& font, PageFigures* figures)
@@ -553,6 +563,25 @@ void operationsOnPages(const BenchFont& font, PageFigures* figures)
         }
         f.collapse = statsOf(folds).median;
         f.expand = statsOf(unfolds).median;
+        // Another style, and another family, chosen in the header and back.
+        const auto choose = [&](const char* name, const char* op, double& figure, QString* note) {
+            auto* combo = w.view()->findChild<QComboBox*>(QLatin1String(name));
+            if (!combo || combo->count() < 2 || !opWanted(op))
+                return;
+            const int home = combo->currentIndex();
+            const int other = (home + 1) % combo->count();
+            std::vector<double> times;
+            for (int r = 0; r < gRuns; ++r) {
+                log.reset();
+                times.push_back(timedWithPaint(log, [&] { combo->setCurrentIndex(other); }));
+                if (note)
+                    *note = refreshNote(log, p);
+                times.push_back(timedWithPaint(log, [&] { combo->setCurrentIndex(home); }));
+            }
+            figure = statsOf(times).median;
+        };
+        choose("comboBox_style", "style", f.style, &f.styleNote);
+        choose("comboBox_family", "family", f.family, nullptr);
         f.zoom = statsOf(zoom);
     }
 }
@@ -598,15 +627,20 @@ double benchPages(const BenchFont& font, bool firstShows, bool operations)
         // The Text page's first show is the window's: part of opening the file.
         const double page = worstFigure(f, p != TextPage);
         worst = std::max(worst, page);
+        const auto optional = [](double ms) {
+            return ms < 0 ? QStringLiteral("   -  ") : QString::asprintf("%6.2f", ms);
+        };
         std::printf("%-22s %-16s first show %6.2f%s  dark %6.2f  light %6.2f  ratio 1->2 %6.2f  2->1 %6.2f  "
-                    "zoom median %5.2f max %6.2f  collapse %6.2f  expand %6.2f ms  (goal <= %.1f ms) %s\n",
+                    "zoom median %5.2f max %6.2f  collapse %6.2f  expand %6.2f  style %s  family %s ms  "
+                    "(goal <= %.1f ms) %s\n",
                     font.label, pageName(p), f.firstShow, p == TextPage ? " (window, opening)" : "", f.toDark,
-                    f.toLight, f.toRatio2, f.toRatio1, f.zoom.median, f.zoom.max, f.collapse, f.expand, kFrameMs,
-                    verdict(page, kFrameMs));
+                    f.toLight, f.toRatio2, f.toRatio1, f.zoom.median, f.zoom.max, f.collapse, f.expand,
+                    qPrintable(optional(f.style)), qPrintable(optional(f.family)), kFrameMs, verdict(page, kFrameMs));
         std::printf("%-22s %-16s refreshes (page/chrome): first show %s, dark %s, ratio 1->2 %s, zoom %s, "
-                    "collapse %s\n",
+                    "collapse %s, style %s\n",
                     font.label, pageName(p), qPrintable(f.firstNote), qPrintable(f.darkNote),
-                    qPrintable(f.ratioNote), qPrintable(f.zoomNote), qPrintable(f.collapseNote));
+                    qPrintable(f.ratioNote), qPrintable(f.zoomNote), qPrintable(f.collapseNote),
+                    qPrintable(f.styleNote));
     }
     std::fflush(stdout);
     return worst;
@@ -654,25 +688,33 @@ int main(int argc, char** argv)
 
     if (wanted(groups, "keystroke")) {
         for (const BenchFont& font : {kDejaVu, kInter}) {
-            benchKeystroke(font, false);
-            benchKeystroke(font, true);
+            if (fontWanted(font)) {
+                benchKeystroke(font, false);
+                benchKeystroke(font, true);
+            }
         }
     }
     if (wanted(groups, "axis"))
         benchAxisStep();
     if (wanted(groups, "copy")) {
-        for (const BenchFont& font : {kDejaVu, kInter})
-            benchCopy(font);
+        for (const BenchFont& font : {kDejaVu, kInter}) {
+            if (fontWanted(font))
+                benchCopy(font);
+        }
     }
     if (wanted(groups, "keys")) {
-        for (const BenchFont& font : {kDejaVu, kInter, kCjk})
-            benchRightKeys(font);
+        for (const BenchFont& font : {kDejaVu, kInter, kCjk}) {
+            if (fontWanted(font))
+                benchRightKeys(font);
+        }
     }
     if (wanted(groups, "charsfirst"))
         benchCharactersFirstShow(kCjk);
     if (wanted(groups, "selection")) {
-        for (const BenchFont& font : {kDejaVu, kInter, kCjk})
-            benchSelectionChanges(font);
+        for (const BenchFont& font : {kDejaVu, kInter, kCjk}) {
+            if (fontWanted(font))
+                benchSelectionChanges(font);
+        }
     }
     if (wanted(groups, "memory"))
         benchAxisMemory();
@@ -682,7 +724,7 @@ int main(int argc, char** argv)
     if (firstShows || operations) {
         double worst = 0;
         for (const BenchFont& font : allFonts()) {
-            if (QString::fromLatin1(font.label).startsWith(gFontFilter, Qt::CaseInsensitive))
+            if (fontWanted(font))
                 worst = std::max(worst, benchPages(font, firstShows, operations));
         }
         std::printf("%-22s %-66s %8.2f ms  (goal <= %.1f ms) %s\n", "all fonts",
