@@ -9,6 +9,8 @@
 
 #include "bench/view/hoststart.h"
 #include "bench/view/viewharness.h"
+#include "host/hostwindow.h"
+#include "host/viewerhost.h"
 #include "tabs/text/fontpreviewedit.h"
 #include "tabs/text/waterfalltab.h"
 #include "tabs/text/waterfallwidget.h"
@@ -34,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 using namespace viewbench;
@@ -77,29 +80,33 @@ QString longText(bool oneLine)
     return text;
 }
 
-// The stand-in host's dark palette, which it sets on the application before telling the viewer.
-QPalette darkPalette()
+// The stand-in host's light and dark palettes, as its window sets them on the application.
+struct HostPalettes
 {
-    QPalette p;
-    const QColor window(0x20, 0x20, 0x24), base(0x18, 0x18, 0x1b), text(0xe8, 0xe8, 0xea);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::ToolTipBase, base);
-    p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x96));
-    p.setColor(QPalette::Highlight, QColor(0x3d, 0x7e, 0xdb));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    return p;
+    QPalette light;
+    QPalette dark;
+};
+
+HostPalettes hostPalettes()
+{
+    const QPalette before = QApplication::palette();
+    ViewerHost host;
+    HostWindow window(&host);
+    HostPalettes palettes;
+    window.setDark(true);
+    palettes.dark = QApplication::palette();
+    window.setDark(false);
+    palettes.light = QApplication::palette();
+    QApplication::setPalette(before);
+    return palettes;
 }
 
+HostPalettes gPalettes;
+
+// What the host does on a theme switch: the palette for the application, the theme for the viewer.
 void setHostTheme(FontWidget* view, bool dark)
 {
-    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    QApplication::setPalette(dark ? gPalettes.dark : gPalettes.light);
     view->updateTheme(dark ? 1 : 0);
 }
 
@@ -365,14 +372,23 @@ void benchCopy(const BenchFont& font)
 
 // Arrow keys on the Characters page, through the window's shortcuts.
 
+// Shows the Characters page and selects its first character with Home, then moves on with Right
+// the given number of times, or until the inspector's title names the code point ("U+0061").
+void selectOnCharactersPage(ViewWindow& w, int rights, const QString& until = QString())
+{
+    w.clickTab(CharactersPage);
+    settle();
+    w.key(Qt::Key_Home);
+    for (int i = 0; i < rights && (until.isEmpty() || !glyphTabTitle(w).endsWith(until)); ++i)
+        w.key(Qt::Key_Right);
+    settle();
+}
+
 void benchRightKeys(const BenchFont& font)
 {
     ViewWindow w(font);
     w.show();
-    w.clickTab(CharactersPage);
-    settle();
-    w.key(Qt::Key_Home);
-    settle();
+    selectOnCharactersPage(w, 0);
     const QString start = glyphTabTitle(w);
 
     PaintLog log(w.view());
@@ -395,10 +411,7 @@ void benchSelectionChanges(const BenchFont& font)
 {
     ViewWindow w(font);
     w.show();
-    w.clickTab(CharactersPage);
-    settle();
-    w.key(Qt::Key_Home);
-    settle();
+    selectOnCharactersPage(w, 0);
     std::vector<double> times;
     for (int r = 0; r < 1000; ++r) {
         // A change with what follows it at once (grid, strip, inspector); the repaint is left out.
@@ -437,12 +450,7 @@ void benchAxisMemory()
 {
     ViewWindow w(kInter);
     w.show();
-    w.clickTab(CharactersPage);
-    settle();
-    w.key(Qt::Key_Home);
-    for (int i = 0; i < 300 && !glyphTabTitle(w).endsWith(QLatin1String("U+0061")); ++i)
-        w.key(Qt::Key_Right);
-    settle();
+    selectOnCharactersPage(w, 300, QStringLiteral("U+0061"));
     w.clickTab(GlyphPage);
     settle();
 
@@ -515,12 +523,7 @@ void operationsOnPages(const BenchFont& font, PageFigures* figures)
     ViewWindow w(font);
     w.show();
     // Something for the inspector to show.
-    w.clickTab(CharactersPage);
-    settle();
-    w.key(Qt::Key_Home);
-    for (int i = 0; i < 40; ++i)
-        w.key(Qt::Key_Right);
-    settle();
+    selectOnCharactersPage(w, 40);
     PaintLog log(w.view());
     for (int p = 0; p < PageCount; ++p) {
         if (!pageWanted(p))
@@ -685,37 +688,31 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QByteArray self = QCoreApplication::applicationFilePath().toLocal8Bit();
     qInstallMessageHandler(dropTestWarnings);
+    gPalettes = hostPalettes();
 
-    if (wanted(groups, "keystroke")) {
-        for (const BenchFont& font : {kDejaVu, kInter}) {
-            if (fontWanted(font)) {
-                benchKeystroke(font, false);
-                benchKeystroke(font, true);
-            }
+    // Runs the measurement for each of the fonts that the filter lets through.
+    const auto overFonts = [](std::initializer_list<BenchFont> fonts, const std::function<void(const BenchFont&)>& run) {
+        for (const BenchFont& font : fonts) {
+            if (fontWanted(font))
+                run(font);
         }
+    };
+    if (wanted(groups, "keystroke")) {
+        overFonts({kDejaVu, kInter}, [](const BenchFont& font) {
+            benchKeystroke(font, false);
+            benchKeystroke(font, true);
+        });
     }
     if (wanted(groups, "axis"))
         benchAxisStep();
-    if (wanted(groups, "copy")) {
-        for (const BenchFont& font : {kDejaVu, kInter}) {
-            if (fontWanted(font))
-                benchCopy(font);
-        }
-    }
-    if (wanted(groups, "keys")) {
-        for (const BenchFont& font : {kDejaVu, kInter, kCjk}) {
-            if (fontWanted(font))
-                benchRightKeys(font);
-        }
-    }
+    if (wanted(groups, "copy"))
+        overFonts({kDejaVu, kInter}, benchCopy);
+    if (wanted(groups, "keys"))
+        overFonts({kDejaVu, kInter, kCjk}, benchRightKeys);
     if (wanted(groups, "charsfirst"))
         benchCharactersFirstShow(kCjk);
-    if (wanted(groups, "selection")) {
-        for (const BenchFont& font : {kDejaVu, kInter, kCjk}) {
-            if (fontWanted(font))
-                benchSelectionChanges(font);
-        }
-    }
+    if (wanted(groups, "selection"))
+        overFonts({kDejaVu, kInter, kCjk}, benchSelectionChanges);
     if (wanted(groups, "memory"))
         benchAxisMemory();
     std::fflush(stdout);
