@@ -49,23 +49,6 @@ protected:
     }
 };
 
-// New sizes reach the layouts through posted requests, and Qt runs the paint that is already
-// queued first: a change that resizes much of the view would paint it twice, once at the old
-// sizes. Running the requests now lets the one paint show the new layout.
-void layOutPendingChanges()
-{
-    LayoutRequestCounter counter;
-    QCoreApplication::instance()->installEventFilter(&counter);
-    // A layout that changes size posts a request for its parent's, run in the next round.
-    for (int round = 0; round < 32; ++round) {
-        const int before = counter.count;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (counter.count == before)
-            break;
-    }
-    QCoreApplication::instance()->removeEventFilter(&counter);
-}
-
 } // namespace
 
 FontWidget::FontWidget(QWidget* parent) : QWidget(parent), ui(new Ui_FontWidget)
@@ -494,6 +477,23 @@ void FontWidget::updateLayoutMetrics()
         charactersTab->setDpr(r);
     if (glyphInspector)
         glyphInspector->setDpr(r);
+}
+
+// New sizes reach the layouts through posted requests, and Qt runs the paint that is already
+// queued first: a change that resizes much of the view would paint it twice, once at the old
+// sizes. Running the requests now lets the one paint show the new layout.
+void FontWidget::layOutPendingChanges()
+{
+    LayoutRequestCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    // A layout that changes size posts a request for its parent's, run in the next round.
+    for (int round = 0; round < 32; ++round) {
+        const int before = counter.count;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (counter.count == before)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
 }
 
 bool FontWidget::eventFilter(QObject* watched, QEvent* event)

@@ -182,6 +182,8 @@ private:
     void zoomSize(int steps);
 
     void updateLayoutMetrics();
+    // Runs the layout requests posted so far, so that the next paint already shows the new sizes.
+    static void layOutPendingChanges();
 
     FontInspectorEngine engine;
     int faceIndex = 0;

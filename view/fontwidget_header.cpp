@@ -68,6 +68,7 @@ void FontWidget::setCollapsed(bool c)
     if (c && textTab)
         textTab->closeAaPanel();
     updateTheme(theme);
+    layOutPendingChanges();
     emit sigCollapsedChanged(c);
 }
 
