@@ -529,6 +529,9 @@ void operationsOnPages(const BenchFont& font, PageFigures* figures)
         if (!pageWanted(p))
             continue;
         PageFigures& f = figures[p];
+        // Another family clears the selection; each page starts with one.
+        if (!glyphTabTitle(w).contains(QLatin1String("U+")))
+            selectOnCharactersPage(w, 40);
         w.clickTab(p);
         settle();
         std::vector<double> dark, light, two, one, zoom;

@@ -149,8 +149,10 @@ bool PaintLog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        const QRect painted = static_cast<QPaintEvent*>(event)->region().boundingRect() & widget->rect();
-        const qint64 full = qint64(widget->width()) * widget->height();
+        // A widget in a scroll area is mostly out of sight: its visible part is what a refresh paints.
+        const QRect visible = widget->visibleRegion().boundingRect();
+        const QRect painted = static_cast<QPaintEvent*>(event)->region().boundingRect() & visible;
+        const qint64 full = qint64(visible.width()) * visible.height();
         const bool refresh = 2 * qint64(painted.width()) * painted.height() >= full;
         const int paints = refresh ? ++perWidget[widget] : perWidget.value(widget);
         bool found = false;

@@ -66,7 +66,8 @@ const char* pageName(int page);
 
 // Counts paint events, per page and for the view's chrome (header, bars, tab bar). A page's
 // refreshes are the full repaints of its most often repainted widget: one refresh paints each
-// widget once. A paint of less than half a widget (a scroll bar appearing, a cell) is no refresh.
+// widget once. A paint of less than half a widget's visible part (a scroll bar appearing, a cell) is
+// no refresh.
 class PaintLog : public QObject
 {
 public:
