@@ -23,7 +23,7 @@
 #include <sys/resource.h>
 
 using viewtest::fixture;
-using viewtest::tabs;
+using namespace viewtest::pages;
 
 namespace {
 
@@ -32,15 +32,6 @@ const QString kMarkupFamily = QStringLiteral("Probe \"Q\" & <i>x</i> Sans");
 const QString kSelectFirst = QStringLiteral("Please select a character first");
 // Set by main() before the application exists; the download folder lies below it.
 QString testHome;
-
-enum Page
-{
-    TextPage,
-    WaterfallPage,
-    SamplePage,
-    CharactersPage,
-    GlyphPage,
-};
 
 QString downloads()
 {
@@ -162,33 +153,11 @@ class TestFontWidgetExport : public QObject
     Q_OBJECT
 
 private:
-    static QWidget* pageWidget(FontWidget& w, int page)
-    {
-        switch (page) {
-        case TextPage:
-            return w.textTab;
-        case WaterfallPage:
-            return w.waterfallTab;
-        case SamplePage:
-            return w.sampleTab;
-        case CharactersPage:
-            return w.charactersPage;
-        default:
-            return w.glyphPage;
-        }
-    }
     // As the user sees it: the page laid out before anything is exported.
     static void showPage(FontWidget& w, int page)
     {
-        tabs(w)->setCurrentWidget(pageWidget(w, page));
+        viewtest::showPage(w, page);
         QApplication::processEvents();
-    }
-    static void openShown(FontWidget& w, const char* file)
-    {
-        QVERIFY(w.init(fixture(file)));
-        w.resize(900, 700);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
     }
     // The grid's selection as the characters tab sends it, so the inspector follows.
     static void selectCharacter(FontWidget& w, uint codePoint)
@@ -261,7 +230,7 @@ void TestFontWidgetExport::copyRendersAtTheLargerRatio()
     QFETCH(double, stored);
     QFETCH(double, expected);
     FontWidget w;
-    openShown(w, "fx_viewpages_features.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_viewpages_features.ttf"));
     QCOMPARE(w.devicePixelRatioF(), 1.5);
     w.updateDPR(stored);
     selectCharacter(w, 'A');
@@ -295,7 +264,7 @@ void TestFontWidgetExport::withoutSelectionAsksForOne()
     QFETCH(int, page);
     QFETCH(bool, save);
     FontWidget w;
-    openShown(w, "fx_viewpages_features.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_viewpages_features.ttf"));
     showPage(w, page);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QSignalSpy toasts(&w, &FontWidget::sigToast);
@@ -342,7 +311,7 @@ void TestFontWidgetExport::saveNamesTheFileAfterFamilyAndCharacter()
     QFETCH(uint, selected);
     QFETCH(QString, name);
     FontWidget w;
-    openShown(w, "fx_viewpages_features.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_viewpages_features.ttf"));
     if (selected)
         selectCharacter(w, selected);
     showPage(w, page);
@@ -372,7 +341,7 @@ void TestFontWidgetExport::saveNamesTheFileAfterFamilyAndCharacter()
 void TestFontWidgetExport::secondSaveReplacesTheFile()
 {
     FontWidget w;
-    openShown(w, "fx_viewpages_features.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_viewpages_features.ttf"));
     w.setCurrentText(QStringLiteral("Hamburg"));
     w.saveAsSvg();
     const QString path = downloads() + QLatin1Char('/') + kFamily + QStringLiteral(".svg");
@@ -404,7 +373,7 @@ void TestFontWidgetExport::characterDocumentSize()
     QFETCH(int, side);
     QFETCH(int, pixelSize);
     FontWidget w;
-    openShown(w, "fx_viewpages_features.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_viewpages_features.ttf"));
     w.setCharCellSizeDp(cell);
     selectCharacter(w, 'A');
     showPage(w, CharactersPage);
@@ -436,7 +405,7 @@ void TestFontWidgetExport::glyphDocumentEmbedsTheCanvas()
 {
     QFETCH(double, stored);
     FontWidget w;
-    openShown(w, "fx_viewpages_features.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_viewpages_features.ttf"));
     w.updateDPR(stored);
     selectCharacter(w, 'H');
     showPage(w, GlyphPage);
@@ -468,7 +437,7 @@ void TestFontWidgetExport::failureLeavesExistingFile()
     QFETCH(QString, failure);
     QFETCH(QString, error);
     FontWidget w;
-    openShown(w, "fx_viewpages_features.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_viewpages_features.ttf"));
     showPage(w, failure == QLatin1String("selection") ? CharactersPage : TextPage);
 
     QString path = downloads() + QStringLiteral("/existing.svg");
@@ -518,7 +487,7 @@ void TestFontWidgetExport::markupFamilyGivesWellFormedFile()
 {
     QFETCH(int, page);
     FontWidget w;
-    openShown(w, "fx_viewpages_markup.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_viewpages_markup.ttf"));
     QCOMPARE(viewtest::combo(w, "comboBox_family")->currentText(), kMarkupFamily);
     selectCharacter(w, 'A');
     showPage(w, page);
@@ -555,7 +524,7 @@ void TestFontWidgetExport::emptyDownloadLocationFails()
         QSKIP("This Qt falls back to a download folder of its own");
 
     FontWidget w;
-    openShown(w, "fx_viewpages_features.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_viewpages_features.ttf"));
     QSignalSpy toasts(&w, &FontWidget::sigToast);
     w.saveAsSvg();
     QCOMPARE(toasts.count(), 1);

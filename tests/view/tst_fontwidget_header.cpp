@@ -105,12 +105,8 @@ private:
     static QAction* action(FontWidget& w, FontShortcutAction a) { return w.shortcutAction(a); }
     static QPushButton* invertButton(FontWidget& w)
     {
-        const auto buttons = w.textTab->findChildren<QPushButton*>();
-        for (QPushButton* b : buttons) {
-            if (b->text() == QLatin1String("Invert"))
-                return b;
-        }
-        return nullptr;
+        return viewtest::findButton(w.textTab,
+                                    [](const QPushButton* b) { return b->text() == QLatin1String("Invert"); });
     }
     static QPushButton* outlinePill(FontWidget& w)
     {
@@ -340,7 +336,7 @@ void TestFontWidgetHeader::zoomOnCharactersStepsCellSize()
 {
     FontWidget w;
     QVERIFY(w.init(fixture("fx_view_static.ttf")));
-    tabs(w)->setCurrentWidget(w.charactersPage);
+    viewtest::showPage(w, viewtest::pages::CharactersPage);
     QSignalSpy sizes(&w, &FontWidget::sigFontSizeChanged);
     QSignalSpy cells(&w, &FontWidget::sigCharCellSizeChanged);
     QCOMPARE(w.charCellSizeDp(), 44);
@@ -747,7 +743,7 @@ void TestFontWidgetHeader::ctrlWheelOverGridStepsCellSize()
     auto win = openWindow("fx_view_static.ttf");
     QVERIFY(win);
     FontWidget& w = *win->view;
-    tabs(w)->setCurrentWidget(w.charactersPage);
+    viewtest::showPage(w, viewtest::pages::CharactersPage);
     CharacterWidget* grid = w.characterWidget;
     QVERIFY(grid);
 
@@ -762,11 +758,12 @@ void TestFontWidgetHeader::ctrlWheelOverGridStepsCellSize()
         QCOMPARE(win->inside->hasFocus(), !(filtered && deltas.at(i).y() != 0));
     }
 
-    // Delivered the ordinary way, the filter acts the same.
-    const int before = w.charCellSizeDp();
-    viewtest::sendWheel(grid, deltas.first(), Qt::KeyboardModifiers(modifiers));
-    if (deltas.size() == 1)
-        QCOMPARE(w.charCellSizeDp(), before + (cells.first() - 44));
+    // Delivered the ordinary way, from the start again: the same steps, none twice.
+    w.setCharCellSizeDp(44);
+    w.gridWheelNotches.reset();
+    for (const QPoint& delta : std::as_const(deltas))
+        viewtest::sendWheel(grid, delta, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w.charCellSizeDp(), cells.last());
 }
 
 QTEST_MAIN(TestFontWidgetHeader)

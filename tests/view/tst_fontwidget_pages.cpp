@@ -22,27 +22,16 @@
 #include <QTextCursor>
 
 using viewtest::fixture;
+using viewtest::isCurrentPage;
+using viewtest::pageName;
+using viewtest::showPage;
 using viewtest::tabs;
+using namespace viewtest::pages;
 
 namespace {
 
-enum Page
-{
-    TextPage,
-    WaterfallPage,
-    SamplePage,
-    CharactersPage,
-    GlyphPage,
-};
-
 // The four pages that keep the font they were given until they are refreshed.
 const QList<int> kFontPages{TextPage, SamplePage, CharactersPage, GlyphPage};
-
-const char* pageName(int page)
-{
-    static const char* names[] = {"text", "waterfall", "sample", "characters", "glyph"};
-    return names[page];
-}
 
 float weightOf(const QFont& font)
 {
@@ -72,8 +61,6 @@ private:
             return w.glyphPage;
         }
     }
-    static void showPage(FontWidget& w, int page) { tabs(w)->setCurrentWidget(pageWidget(w, page)); }
-    static bool isCurrent(FontWidget& w, int page) { return tabs(w)->currentWidget() == pageWidget(w, page); }
     static bool isStale(const FontWidget& w, int page)
     {
         switch (page) {
@@ -133,13 +120,6 @@ private:
         }
     }
 
-    static void openShown(FontWidget& w, const char* file, QSize size = QSize(900, 700))
-    {
-        QVERIFY(w.init(fixture(file)));
-        w.resize(size);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-    }
     // A click on the character's cell, on the Characters page.
     static void clickCharacter(FontWidget& w, uint codePoint)
     {
@@ -174,7 +154,9 @@ private slots:
     void gridGetsFontOnLoad();
     void gridGetsFontWhenShownNotWhileHidden_data();
     void gridGetsFontWhenShownNotWhileHidden();
-    void typingReachesHiddenWaterfall();
+    void textTabReachesHiddenWaterfall();
+    void aaPanelClosesAwayFromText_data();
+    void aaPanelClosesAwayFromText();
     void setWaterfallEnabled_data();
     void setWaterfallEnabled();
     void selectionFollowsIntoInspectorTitle();
@@ -218,7 +200,7 @@ void TestFontWidgetPages::axisMoveRefreshesCurrentPageOnly()
 {
     QFETCH(int, current);
     FontWidget w;
-    openShown(w, "fx_view_wght.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_view_wght.ttf"));
     clickCharacter(w, 'A');
     showPage(w, current);
 
@@ -275,7 +257,7 @@ void TestFontWidgetPages::letterSpacingReachesGridOnlyWhenShown()
 {
     QFETCH(int, current);
     FontWidget w;
-    openShown(w, "fx_view_static.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_view_static.ttf"));
     showPage(w, current);
     QVERIFY(!w.charactersStale);
 
@@ -303,7 +285,7 @@ void TestFontWidgetPages::featureSwitchRefreshesOnlyTheTextFont()
 {
     QFETCH(int, current);
     FontWidget w;
-    openShown(w, "fx_viewpages_features.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_viewpages_features.ttf"));
     clickCharacter(w, 'a');
     showPage(w, current);
 
@@ -381,7 +363,7 @@ void TestFontWidgetPages::gridGetsFontOnLoad()
 {
     FontWidget w;
     QVERIFY(w.init(fixture("fx_view_wght.ttf")));
-    QVERIFY(isCurrent(w, TextPage));
+    QVERIFY(isCurrentPage(w, TextPage));
     QVERIFY(!w.charactersStale);
     w.characterWidget->setSelectedCodePoint('A');
     const QFont font = gridFont(w);
@@ -407,7 +389,7 @@ void TestFontWidgetPages::gridGetsFontWhenShownNotWhileHidden()
     QFETCH(QString, style);
     QFETCH(float, weight);
     FontWidget w;
-    openShown(w, "fx_view_wght.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_view_wght.ttf"));
     clickCharacter(w, 'A');
     showPage(w, TextPage);
 
@@ -431,10 +413,12 @@ void TestFontWidgetPages::gridGetsFontWhenShownNotWhileHidden()
     QCOMPARE(w.characterWidget->selectedCodePoint(), uint('A'));
 }
 
-void TestFontWidgetPages::typingReachesHiddenWaterfall()
+// Typing, the viewer's texts, the characters tab's additions and the invert switch all reach the
+// waterfall while it is hidden.
+void TestFontWidgetPages::textTabReachesHiddenWaterfall()
 {
     FontWidget w;
-    openShown(w, "fx_view_static.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_view_static.ttf"));
     WaterfallWidget* waterfall = w.waterfallTab->waterfallWidget();
     w.setCurrentText(QStringLiteral("Hamburg\nsecond line"));
     QCOMPARE(waterfall->previewText(), QStringLiteral("Hamburg"));
@@ -446,7 +430,7 @@ void TestFontWidgetPages::typingReachesHiddenWaterfall()
     editor->setTextCursor(cursor);
     QTest::keyClicks(editor, QStringLiteral("efonts"));
     QCOMPARE(w.getCurrentText(), QStringLiteral("Hamburgefonts\nsecond line"));
-    QVERIFY(isCurrent(w, TextPage));
+    QVERIFY(isCurrentPage(w, TextPage));
     QCOMPARE(waterfall->previewText(), QStringLiteral("Hamburgefonts"));
 
     // Sent from the Characters page, the waterfall still follows.
@@ -456,6 +440,46 @@ void TestFontWidgetPages::typingReachesHiddenWaterfall()
     QCOMPARE(waterfall->previewText(), QStringLiteral("Hamburgefonts"));
     w.setCurrentText(QStringLiteral("Ohne"));
     QCOMPARE(waterfall->previewText(), QStringLiteral("Ohne"));
+
+    // The text tab's own Invert switch.
+    showPage(w, TextPage);
+    const QColor plain = waterfall->baseColor();
+    QPushButton* invert =
+        viewtest::findButton(w.textTab, [](const QPushButton* b) { return b->text() == QLatin1String("Invert"); });
+    QVERIFY(invert);
+    invert->click();
+    QVERIFY(w.isInvertPreview());
+    QVERIFY(waterfall->baseColor() != plain);
+    invert->click();
+    QCOMPARE(waterfall->baseColor(), plain);
+}
+
+// The line height and letter spacing panel never stays open over another page or a folded header.
+void TestFontWidgetPages::aaPanelClosesAwayFromText_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("collapse");
+    for (int page : {WaterfallPage, SamplePage, CharactersPage, GlyphPage})
+        QTest::addRow("%s", pageName(page)) << page << false;
+    QTest::newRow("collapse") << int(TextPage) << true;
+}
+
+void TestFontWidgetPages::aaPanelClosesAwayFromText()
+{
+    QFETCH(int, page);
+    QFETCH(bool, collapse);
+    FontWidget w;
+    QVERIFY(viewtest::openShown(w, "fx_view_static.ttf"));
+    QPushButton* aa = viewtest::findButton(w.textTab, [](const QPushButton* b) {
+        return b->toolTip() == QLatin1String("Line height and letter spacing");
+    });
+    QVERIFY(aa && aa->isCheckable());
+    aa->setChecked(true);
+    if (collapse)
+        w.setCollapsed(true);
+    else
+        showPage(w, page);
+    QVERIFY(!aa->isChecked());
 }
 
 void TestFontWidgetPages::setWaterfallEnabled_data()
@@ -475,11 +499,11 @@ void TestFontWidgetPages::setWaterfallEnabled()
     QFETCH(bool, on);
     QFETCH(int, expected);
     FontWidget w;
-    openShown(w, "fx_view_static.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_view_static.ttf"));
     showPage(w, from);
     QCOMPARE(w.isWaterfallEnabled(), from == WaterfallPage);
     w.setWaterfallEnabled(on);
-    QVERIFY(isCurrent(w, expected));
+    QVERIFY(isCurrentPage(w, expected));
     QCOMPARE(w.isWaterfallEnabled(), on);
 }
 
@@ -488,9 +512,9 @@ void TestFontWidgetPages::setWaterfallEnabled()
 void TestFontWidgetPages::selectionFollowsIntoInspectorTitle()
 {
     FontWidget w;
-    openShown(w, "fx_view_duo.ttc");
+    QVERIFY(viewtest::openShown(w, "fx_view_duo.ttc"));
     clickCharacter(w, 'A');
-    QVERIFY(isCurrent(w, CharactersPage));
+    QVERIFY(isCurrentPage(w, CharactersPage));
     QVERIFY(w.glyphInspector->hasSelection());
     QCOMPARE(w.glyphInspector->currentCodePoint(), uint('A'));
     QCOMPARE(viewtest::tabTitles(w).at(GlyphPage), QStringLiteral("Glyph Inspector - U+0041"));
@@ -528,7 +552,7 @@ void TestFontWidgetPages::faceChangeResetsInspector()
     QFETCH(QString, style);
     QFETCH(bool, kept);
     FontWidget w;
-    openShown(w, qPrintable(file));
+    QVERIFY(viewtest::openShown(w, qPrintable(file)));
     clickCharacter(w, 'H');
     const int face = w.faceIndex;
     viewtest::combo(w, "comboBox_style")->setCurrentText(style);
@@ -557,7 +581,7 @@ void TestFontWidgetPages::inspectRequestSwitchesAndScrolls()
     QFETCH(bool, shownBefore);
     FontWidget w;
     // Short enough that the inspector scrolls.
-    openShown(w, "fx_view_static.ttf", QSize(900, 420));
+    QVERIFY(viewtest::openShown(w, "fx_view_static.ttf", QSize(900, 420)));
     clickCharacter(w, 'A');
     auto* scroll = qobject_cast<QScrollArea*>(w.glyphPage);
     QVERIFY(scroll);
@@ -571,7 +595,7 @@ void TestFontWidgetPages::inspectRequestSwitchesAndScrolls()
     }
 
     emit w.charactersTab->inspectRequested('H', toPreview);
-    QVERIFY(isCurrent(w, GlyphPage));
+    QVERIFY(isCurrentPage(w, GlyphPage));
     QCOMPARE(w.glyphInspector->currentCodePoint(), uint('H'));
     QCOMPARE(viewtest::currentTitle(w), QStringLiteral("Glyph Inspector - U+0048"));
     // Once the page has settled, nothing moves the bar any more.
@@ -597,12 +621,12 @@ void TestFontWidgetPages::sendToTextAppendsAndShowsText()
     QFETCH(QString, text);
     QFETCH(int, page);
     FontWidget w;
-    openShown(w, "fx_viewpages_features.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_viewpages_features.ttf"));
     w.setCurrentText(QStringLiteral("Hamburg"));
     showPage(w, CharactersPage);
     emit w.charactersTab->sigInsertTextRequested(sent);
     QCOMPARE(w.getCurrentText(), text);
-    QVERIFY(isCurrent(w, page));
+    QVERIFY(isCurrentPage(w, page));
     QCOMPARE(w.waterfallTab->waterfallWidget()->previewText(), text);
 }
 
@@ -620,7 +644,7 @@ void TestFontWidgetPages::typographyGroupVisibility()
     QFETCH(QString, file);
     QFETCH(bool, shown);
     FontWidget w;
-    openShown(w, qPrintable(file));
+    QVERIFY(viewtest::openShown(w, qPrintable(file)));
     QGroupBox* group = w.typographyGroup;
     QVERIFY(group);
     QCOMPARE(group->title(), QStringLiteral("Typography"));
@@ -640,7 +664,7 @@ void TestFontWidgetPages::typographyGroupVisibility()
 void TestFontWidgetPages::engineWithoutFacesGivesPagesEmptyData()
 {
     FontWidget w;
-    openShown(w, "fx_viewpages_features.ttf");
+    QVERIFY(viewtest::openShown(w, "fx_viewpages_features.ttf"));
     QCOMPARE(w.characterWidget->getCharCount(), 8);
     QCOMPARE(w.featurePillButtons().size(), 2);
     clickCharacter(w, 'A');

@@ -1,17 +1,41 @@
 #pragma once
 
 // Shared by the main view's page, header and export tests: fixture paths, the form's widgets by
-// their object names, tab titles and synthetic wheel events.
+// their object names, the pages by their tab, tab titles and synthetic wheel events.
+
+#include "view/fontwidget.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <functional>
+
 namespace viewtest {
+
+// The five pages, in their tab order.
+namespace pages {
+enum Page
+{
+    TextPage,
+    WaterfallPage,
+    SamplePage,
+    CharactersPage,
+    GlyphPage,
+};
+} // namespace pages
+
+inline const char* pageName(int page)
+{
+    static const char* names[] = {"text", "waterfall", "sample", "characters", "glyph"};
+    return names[page];
+}
 
 inline QString fixture(const char* name)
 {
@@ -21,6 +45,36 @@ inline QString fixture(const char* name)
 inline QTabWidget* tabs(QWidget& view)
 {
     return view.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+}
+
+inline void showPage(QWidget& view, int page)
+{
+    tabs(view)->setCurrentIndex(page);
+}
+
+inline bool isCurrentPage(QWidget& view, int page)
+{
+    return tabs(view)->currentIndex() == page;
+}
+
+// Loads the file into the view and shows it, laid out, at the given size.
+[[nodiscard]] inline bool openShown(FontWidget& view, const char* file, QSize size = QSize(900, 700))
+{
+    if (!view.init(fixture(file)))
+        return false;
+    view.resize(size);
+    view.show();
+    return QTest::qWaitForWindowExposed(&view);
+}
+
+inline QPushButton* findButton(QWidget* root, const std::function<bool(const QPushButton*)>& match)
+{
+    const auto buttons = root->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (match(button))
+            return button;
+    }
+    return nullptr;
 }
 
 inline QComboBox* combo(QWidget& view, const char* name)
