@@ -17,7 +17,6 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -141,7 +140,6 @@ void HostWindow::openFile(const QString& path, int theme, double dpr)
     record.path = path;
     record.theme = theme;
     record.dpr = dpr;
-    optionsDpr = std::isfinite(dpr) ? dpr : 1.0;
     ViewerHost::prepare(view, record);
     ViewerHost::load(view, ViewerHost::ownLayout(view), toolbarLayout);
     setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - Glyphary stand-in host"));
@@ -151,9 +149,9 @@ void HostWindow::fitToContent()
 {
     if (!view)
         return;
-    // The viewer answers in pixels at the ratio it was given; the window is laid out in
-    // device-independent pixels.
-    const QSize content = view->getContentSize() / (optionsDpr > 0 ? optionsDpr : 1.0);
+    // The viewer sizes itself in Qt's pixels scaled by the ratio it was given (the host's own
+    // scaling, without Qt's): its content size is in those pixels too.
+    const QSize content = view->getContentSize();
     ensurePolished();
     if (QLayout* l = layout())
         l->activate();

@@ -50,5 +50,4 @@ private:
     QDockWidget* infoDock = nullptr;
     QTableWidget* infoTable = nullptr;
     int result = 0;
-    double optionsDpr = 1.0;
 };

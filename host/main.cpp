@@ -10,6 +10,7 @@
 #include "plugin/viewerbase.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -39,6 +41,24 @@ enum ExitCode
     ExitLoadFailed = 3,
     ExitScreenshotFailed = 4
 };
+
+// The --dpr value as given, or 0; read before the application exists (see main).
+double dprArgument(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* value = nullptr;
+        if (std::strcmp(argv[i], "--dpr") == 0 && i + 1 < argc)
+            value = argv[i + 1];
+        else if (std::strncmp(argv[i], "--dpr=", 6) == 0)
+            value = argv[i] + 6;
+        if (value) {
+            bool ok = false;
+            const double ratio = QByteArray(value).toDouble(&ok);
+            return ok ? ratio : 0.0;
+        }
+    }
+    return 0.0;
+}
 
 bool wantsScreenshot(int argc, char** argv)
 {
@@ -63,6 +83,13 @@ int main(int argc, char** argv)
     // A screenshot needs no display.
     if (wantsScreenshot(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The real host scales the viewer itself (the ratio it hands over) while fonts follow the
+    // system's font DPI, without Qt's own scaling; --dpr sets up the same here.
+    const double hostDpr = dprArgument(argc, argv);
+    if (hostDpr > 0 && std::isfinite(hostDpr) && qEnvironmentVariableIsEmpty("QT_FONT_DPI")) {
+        qputenv("QT_FONT_DPI", QByteArray::number(qRound(96 * std::min(hostDpr, 8.0))));
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glyphary_host"));

@@ -119,6 +119,9 @@ protected:
 
 private:
     friend class TestFontWidget;
+    friend class TestFontWidgetPages;
+    friend class TestFontWidgetHeader;
+    friend class TestFontWidgetExport;
 
     void initUI(const QStringList& families);
     void onNameChanged();

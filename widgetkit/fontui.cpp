@@ -160,9 +160,11 @@ QFont scaledCaptionFont(const QWidget* widget, double ratio, double pointDelta, 
 
     const double base = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
     const double size = std::max(minimum, base + pointDelta);
-    // Where Qt already paints the widget at a higher ratio, the host's ratio must not enlarge it again.
+    // Where Qt already paints the widget at a higher ratio, or point sizes already grow with the
+    // system's font DPI, the host's ratio must not enlarge the caption again.
     const double ownRatio = widget ? widget->devicePixelRatioF() : 1.0;
-    const double scale = ownRatio <= 1.05 ? r : 1.0;
+    const double fontDpiScale = widget ? widget->logicalDpiY() / 96.0 : 1.0;
+    const double scale = (ownRatio <= 1.05 && fontDpiScale <= 1.05) ? r : 1.0;
     font.setPointSizeF(size * scale);
     return font;
 }

@@ -3,6 +3,7 @@
 // Run through tools/bench.sh.
 //   glyphary_bench_characters [RUNS]
 
+#include "bench/benchtiming.h"
 #include "engine/fontinspectorengine.h"
 #include "tabs/characters/charactergridmodel.h"
 #include "tabs/characters/characterstab.h"
@@ -48,20 +49,9 @@ constexpr double kFilterGoalMs = 5.0;
 constexpr double kColdGoalMs = 33.0;
 constexpr double kFirstShowGoalMs = 60.0;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
-}
+using benchtiming::median;
 
-double timeMs(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+using benchtiming::timeMs;
 
 void settle()
 {

@@ -3,6 +3,7 @@
 // tools/bench.sh.
 //   glyphary_bench_glyph [RUNS]
 
+#include "bench/benchtiming.h"
 #include "engine/fontinspectorengine.h"
 #include "tabs/glyph/glyphinspectorwidget.h"
 #include "tabs/glyph/glyphpreviewwidget.h"
@@ -28,12 +29,7 @@ const char* const kInter = "/usr/share/fonts/truetype/inter-vf/InterVariable.ttf
 
 constexpr int kPaintsPerRun = 20;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
-}
+using benchtiming::median;
 
 // Milliseconds of each call, over runs times count calls.
 std::vector<double> timeEach(int runs, int count, const std::function<void(int)>& call)
@@ -41,10 +37,7 @@ std::vector<double> timeEach(int runs, int count, const std::function<void(int)>
     std::vector<double> times;
     for (int r = 0; r < runs; ++r) {
         for (int i = 0; i < count; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            call(i);
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            times.push_back(benchtiming::timeMs([&call, i] { call(i); }));
         }
     }
     return times;

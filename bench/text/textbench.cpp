@@ -4,6 +4,7 @@
 // tools/bench.sh.
 //   glyphary_bench_text [RUNS]
 
+#include "bench/benchtiming.h"
 #include "tabs/text/textpreviewtab.h"
 #include "tabs/text/waterfalltab.h"
 #include "tabs/text/waterfallwidget.h"
@@ -35,20 +36,9 @@ const Face kFaces[] = {
     {"Inter Variable", "/usr/share/fonts/truetype/inter-vf/InterVariable.ttf"},
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
-}
+using benchtiming::median;
 
-double timeMs(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+using benchtiming::timeMs;
 
 QString registerFace(const Face& face)
 {

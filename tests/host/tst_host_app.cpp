@@ -64,7 +64,8 @@ void TestHostApp::screenshot_data()
     QTest::addColumn<QString>("dpr");
     QTest::addColumn<QSize>("size");
     QTest::newRow("1") << "1" << QSize(850, 800);
-    QTest::newRow("1.5") << "1.5" << QSize(850, 800);
+    // The host's ratio scales the viewer (and, through the font DPI, its fonts), not Qt.
+    QTest::newRow("1.5") << "1.5" << QSize(1275, 1200);
 }
 
 void TestHostApp::screenshot()
