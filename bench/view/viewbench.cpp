@@ -7,6 +7,7 @@
 // narrows the measurements that go over several fonts, --page (a prefix of the page's name) and --op
 // (theme, ratio, zoom, collapse, style or family) the page measurements.
 
+#include "bench/benchtiming.h"
 #include "bench/view/hoststart.h"
 #include "bench/view/viewharness.h"
 #include "host/hostwindow.h"
@@ -40,6 +41,7 @@
 #include <vector>
 
 using namespace viewbench;
+using benchtiming::timeMs;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "bench/view/viewharness.h"
 
+#include "bench/benchtiming.h"
 #include "view/fontwidget.h"
 
 #include <QApplication>
@@ -34,24 +35,12 @@ const QList<BenchFont>& allFonts()
     return fonts;
 }
 
-Stats statsOf(std::vector<double> values)
+Stats statsOf(const std::vector<double>& values)
 {
     Stats s;
-    if (values.empty())
-        return s;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    s.median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-    s.max = values.back();
+    s.median = benchtiming::median(values);
+    s.max = values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
     return s;
-}
-
-double timeMs(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 const char* verdict(double value, double goal)

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the whole-view benchmark shares: timing and statistics, the fonts of the build root, a
+// What the whole-view benchmark shares: statistics, the fonts of the build root, a
 // main view in a viewer-sized window driven through its widgets and real input events, and a
 // log of the paint events of each page.
 
@@ -44,8 +44,7 @@ struct Stats
     double max = 0;
 };
 
-Stats statsOf(std::vector<double> values);
-double timeMs(const std::function<void()>& work);
+Stats statsOf(const std::vector<double>& values);
 const char* verdict(double value, double goal);
 // Resident set size from /proc/self/status, in KiB; 0 when it cannot be read.
 long residentKiB();
