@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,15 @@ constexpr int kMaxCellDp = 80;
 // Glyph pixel sizes whose measurements are kept, and the entries kept for each.
 constexpr int kMeasuredSizes = 3;
 constexpr int kMeasuresPerSize = 8192;
+// Decoded colour glyphs kept beyond those of the last paint: a viewer of the smallest cells at ratio 3.
+constexpr qint64 kColorGlyphLimit = qint64(64) << 20;
+// What an entry of the colour glyph cache costs besides its images.
+constexpr qint64 kColorGlyphOverhead = 128;
+// Strike size when the face's tables do not give one, the largest one decoded at, and how many
+// strikes of a table are read.
+constexpr int kFallbackStrikePx = 128;
+constexpr int kMaxStrikePx = 256;
+constexpr qsizetype kMaxStrikes = 64;
 
 bool isBmpChar(uint cp)
 {
@@ -39,6 +49,113 @@ QColor withAlpha(QColor color, int alpha)
     return color;
 }
 
+int glyphPixelSizeForCell(int cellPx)
+{
+    return std::max(12, int(std::lround(0.54 * cellPx)));
+}
+
+// Big-endian reads that fail instead of leaving the table: font files are outside input.
+bool readU16(const QByteArray& table, qsizetype offset, quint32& value)
+{
+    if (offset < 0 || offset > table.size() - 2) {
+        return false;
+    }
+    value = qFromBigEndian<quint16>(table.constData() + offset);
+    return true;
+}
+
+bool readU32(const QByteArray& table, qsizetype offset, quint32& value)
+{
+    if (offset < 0 || offset > table.size() - 4) {
+        return false;
+    }
+    value = qFromBigEndian<quint32>(table.constData() + offset);
+    return true;
+}
+
+// The ppems of the CBLC bitmap size records (48 bytes each after an 8-byte header, ppemY at 45).
+QList<int> cblcStrikes(const QByteArray& cblc)
+{
+    QList<int> strikes;
+    quint32 count = 0;
+    if (!readU32(cblc, 4, count)) {
+        return strikes;
+    }
+    constexpr qsizetype kRecord = 48;
+    for (qsizetype i = 0; i < std::min<qsizetype>(count, kMaxStrikes); ++i) {
+        const qsizetype at = 8 + i * kRecord;
+        if (at + kRecord > cblc.size()) {
+            break;
+        }
+        strikes.append(uchar(cblc.at(at + 45)));
+    }
+    return strikes;
+}
+
+// The ppems of the sbix strikes (an offset each after an 8-byte header, ppem first in a strike).
+QList<int> sbixStrikes(const QByteArray& sbix)
+{
+    QList<int> strikes;
+    quint32 count = 0;
+    if (!readU32(sbix, 4, count)) {
+        return strikes;
+    }
+    for (qsizetype i = 0; i < std::min<qsizetype>(count, kMaxStrikes); ++i) {
+        quint32 offset = 0;
+        quint32 ppem = 0;
+        if (!readU32(sbix, 8 + 4 * i, offset)) {
+            break;
+        }
+        if (readU16(sbix, qsizetype(offset), ppem)) {
+            strikes.append(int(ppem));
+        }
+    }
+    return strikes;
+}
+
+// Sizes a face can be decoded at: its strikes, bounded, in ascending order.
+QList<int> usableStrikes(QList<int> strikes)
+{
+    strikes.removeIf([](int ppem) { return ppem <= 0 || ppem > kMaxStrikePx; });
+    std::sort(strikes.begin(), strikes.end());
+    strikes.erase(std::unique(strikes.begin(), strikes.end()), strikes.end());
+    return strikes;
+}
+
+bool hasTable(const QRawFont& face, const char* tag)
+{
+    return !face.fontTable(tag).isEmpty();
+}
+
+// Pixels with any coverage.
+QRect inkBounds(const QImage& image)
+{
+    int left = image.width();
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                if (first < 0) {
+                    first = x;
+                }
+                last = x;
+            }
+        }
+        if (first >= 0) {
+            top = top < 0 ? y : top;
+            bottom = y;
+            left = std::min(left, first);
+            right = std::max(right, last);
+        }
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 CharacterWidget::CharacterWidget(QWidget* parent) : QWidget(parent)
@@ -48,6 +165,7 @@ CharacterWidget::CharacterWidget(QWidget* parent) : QWidget(parent)
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    color.limit = kColorGlyphLimit;
     syncGlyphFont();
 }
 
@@ -56,6 +174,8 @@ void CharacterWidget::setDpr(double ratio)
     if (!fontui::storeDpr(dpr, ratio)) {
         return;
     }
+    // The largest cell, and so the size colour glyphs are decoded at, follows the ratio.
+    clearColorGlyphs();
     syncGlyphFont();
     updateGridGeometry();
     update();
@@ -198,7 +318,17 @@ void CharacterWidget::updateFont(const QFont& font)
     // Also for an equal font: the family may now resolve to another registered file.
     clearMeasures();
     syncGlyphFont();
+    probeColorBitmaps();
     update();
+}
+
+void CharacterWidget::setColorGlyphCacheLimitForTest(qint64 bytes)
+{
+    color.limit = std::max<qint64>(0, bytes);
+    color.paintStart = color.clock + 1;
+    if (color.bytes > color.limit) {
+        evictColorGlyphs();
+    }
 }
 
 void CharacterWidget::mousePressEvent(QMouseEvent* event)
@@ -300,12 +430,25 @@ void CharacterWidget::paintEvent(QPaintEvent* event)
     const QPen linePen(lineColor, 0, Qt::SolidLine);
     const QPen hoverPen(hoverBorder, thinPen, Qt::SolidLine);
     QPen dashPen(normalPlaceholder, thinPen, Qt::DashLine);
+    const auto drawPlaceholder = [&](const QPoint& center, bool selected) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        dashPen.setColor(selected ? selectedPlaceholder : normalPlaceholder);
+        painter.setPen(dashPen);
+        painter.setBrush(Qt::NoBrush);
+        QRectF square(0, 0, placeholderSide, placeholderSide);
+        square.moveCenter(QPointF(center));
+        painter.drawRect(square);
+    };
 
     painter.setFont(glyphFont);
     const QFontMetricsF metrics(glyphFont, this);
     MeasureTable& measures = currentMeasures();
     const qreal fontHeight = metrics.height();
     const qreal ascent = metrics.ascent();
+    const double deviceRatio = painter.device()->devicePixelRatioF();
+    const bool colorBitmaps = prepareColorDecode(deviceRatio);
+    const int colorPx = qRound(glyphFont.pixelSize() * deviceRatio);
+    color.paintStart = color.clock + 1;
 
     for (int row = firstRow; row <= lastRow; ++row) {
         if (qint64(row) * m.columns >= count) {
@@ -357,21 +500,28 @@ void CharacterWidget::paintEvent(QPaintEvent* event)
                 painter.setBrush(Qt::NoBrush);
             }
 
+            const QPoint center = rect.center();
+            const QRect clip = rect.adjusted(-clipGrow, -clipGrow, clipGrow, clipGrow);
+            if (colorBitmaps) {
+                const ColorCell colorGlyph = colorCell(cp, colorPx);
+                if (!colorGlyph.textPath) {
+                    if (colorGlyph.placeholder) {
+                        drawPlaceholder(center, selected);
+                    } else if (!colorGlyph.image.isNull()) {
+                        drawColorCell(painter, colorGlyph, center, clip);
+                    }
+                    continue;
+                }
+            }
+
             const QString text = textOf(cp);
             GlyphMeasure& measure = measureGlyph(measures, cp, text, metrics);
-            const QPoint center = rect.center();
             if (measure.placeholder) {
-                painter.setRenderHint(QPainter::Antialiasing, false);
-                dashPen.setColor(selected ? selectedPlaceholder : normalPlaceholder);
-                painter.setPen(dashPen);
-                painter.setBrush(Qt::NoBrush);
-                QRectF square(0, 0, placeholderSide, placeholderSide);
-                square.moveCenter(QPointF(center));
-                painter.drawRect(square);
+                drawPlaceholder(center, selected);
                 continue;
             }
 
-            painter.setClipRect(rect.adjusted(-clipGrow, -clipGrow, clipGrow, clipGrow));
+            painter.setClipRect(clip);
             painter.setRenderHint(QPainter::TextAntialiasing, true);
             painter.setPen(selected ? selectedText : normalText);
             QPointF origin;
@@ -390,6 +540,9 @@ void CharacterWidget::paintEvent(QPaintEvent* event)
             }
             painter.setClipping(false);
         }
+    }
+    if (color.bytes > color.limit) {
+        evictColorGlyphs();
     }
 }
 
@@ -462,7 +615,7 @@ QRect CharacterWidget::cellRect(int index, const GridMetrics& m) const
 
 int CharacterWidget::glyphPixelSize() const
 {
-    return std::max(12, int(std::lround(0.54 * cellSizePx())));
+    return glyphPixelSizeForCell(cellSizePx());
 }
 
 void CharacterWidget::syncGlyphFont()
@@ -543,4 +696,246 @@ void CharacterWidget::shapeGlyph(GlyphMeasure& measure, const QString& text) con
     measure.ascent = line.isValid() ? line.ascent() : 0;
     measure.runs = layout.glyphRuns(-1, -1, QTextLayout::RetrieveGlyphIndexes | QTextLayout::RetrieveGlyphPositions);
     measure.shaped = true;
+}
+
+void CharacterWidget::probeColorBitmaps()
+{
+    clearColorGlyphs();
+    color.active = false;
+    color.strikes.clear();
+    color.face = QRawFont();
+    const QRawFont face = QRawFont::fromFont(previewFont);
+    if (!face.isValid()) {
+        return;
+    }
+    // Small tables first: an outline font never copies its outlines here.
+    QList<int> strikes;
+    bool bitmaps = false;
+    const QByteArray cblc = face.fontTable("CBLC");
+    if (!cblc.isEmpty()) {
+        bitmaps = true;
+        strikes = cblcStrikes(cblc);
+    } else {
+        const QByteArray sbix = face.fontTable("sbix");
+        bitmaps = !sbix.isEmpty();
+        strikes = sbixStrikes(sbix);
+    }
+    if (!bitmaps || hasTable(face, "glyf") || hasTable(face, "CFF ") || hasTable(face, "CFF2")) {
+        return;
+    }
+    color.active = true;
+    color.face = face;
+    color.strikes = usableStrikes(strikes);
+}
+
+void CharacterWidget::clearColorGlyphs()
+{
+    color.glyphs.clear();
+    color.bytes = 0;
+    color.decodeFace = QRawFont();
+    color.decodePx = 0;
+    color.decodeRatio = 0;
+    color.referenceCp = 0;
+    color.referenceGlyph = 0;
+    color.referenceBox = QRectF();
+    color.sizes.clear();
+}
+
+bool CharacterWidget::prepareColorDecode(double deviceRatio)
+{
+    if (!color.active) {
+        return false;
+    }
+    if (color.decodePx > 0 && qFuzzyCompare(color.decodeRatio, deviceRatio)) {
+        return true;
+    }
+    clearColorGlyphs();
+    // What the largest cell draws (where Qt scales the grid for the device, its ratio counts too):
+    // larger would only cost memory. Text layout draws every size from the strike nearest to it, so
+    // a face of one strike decodes at that size, and a face of several at the smallest strike that
+    // is large enough, which it then takes as it is.
+    const int largestCell = fontui::dp(kMaxCellDp, dpr);
+    const int largest = std::max(1, qRound(glyphPixelSizeForCell(largestCell) * deviceRatio));
+    if (color.strikes.size() > 1) {
+        const auto enough = std::lower_bound(color.strikes.cbegin(), color.strikes.cend(), largest);
+        color.decodePx = enough != color.strikes.cend() ? *enough : color.strikes.last();
+    } else {
+        const int strike = color.strikes.isEmpty() ? kFallbackStrikePx : color.strikes.first();
+        color.decodePx = std::min(strike, largest);
+    }
+    color.decodeRatio = deviceRatio;
+    color.decodeFace = color.face;
+    color.decodeFace.setPixelSize(color.decodePx);
+    return true;
+}
+
+CharacterWidget::ColorCell CharacterWidget::colorCell(uint cp, int devicePx)
+{
+    auto it = color.glyphs.find(cp);
+    if (it == color.glyphs.end()) {
+        ColorGlyph glyph = decodeColorGlyph(cp);
+        glyph.bytes = kColorGlyphOverhead + glyph.image.sizeInBytes();
+        color.bytes += glyph.bytes;
+        it = color.glyphs.insert(cp, glyph);
+    }
+    ColorGlyph& glyph = it.value();
+    glyph.lastUse = ++color.clock;
+    ColorCell cell;
+    cell.placeholder = glyph.placeholder;
+    cell.textPath = glyph.textPath;
+    if (!glyph.image.isNull()) {
+        const ColorSize size = colorSize(cp, glyph, devicePx);
+        if (glyph.sized[0].px != devicePx) {
+            sizeColorGlyph(glyph, size.scale, devicePx);
+        }
+        cell.box = QRectF(glyph.box.topLeft() * size.scale, glyph.box.size() * size.scale);
+        cell.tight = cell.box + size.tightGrowth;
+        cell.image = glyph.sized[0].image;
+        cell.offset = glyph.sized[0].offset;
+    }
+    return cell;
+}
+
+CharacterWidget::ColorGlyph CharacterWidget::decodeColorGlyph(uint cp) const
+{
+    ColorGlyph glyph;
+    if (QChar::isSpace(char32_t(cp))) {
+        glyph.placeholder = true;
+        return glyph;
+    }
+    const QList<quint32> indexes = color.decodeFace.glyphIndexesForString(textOf(cp));
+    if (indexes.size() != 1 || indexes.first() == 0) {
+        // Text layout takes it from another font.
+        glyph.textPath = true;
+        return glyph;
+    }
+    glyph.index = indexes.first();
+    glyph.box = color.decodeFace.boundingRect(glyph.index);
+    if (glyph.box.isEmpty()) {
+        const QList<QPointF> advances = color.decodeFace.advancesForGlyphIndexes(QList<quint32>{glyph.index});
+        glyph.placeholder = !advances.isEmpty() && advances.first().x() > 0;
+        return glyph;
+    }
+    // Qt hands colour glyphs out as their colour image.
+    QImage image = color.decodeFace.alphaMapForGlyph(glyph.index, QRawFont::PixelAntialiasing);
+    if (image.format() == QImage::Format_ARGB32) {
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
+        glyph.textPath = true;
+        return glyph;
+    }
+    if (!inkBounds(image).isEmpty()) {
+        glyph.image = image;
+    }
+    return glyph;
+}
+
+void CharacterWidget::sizeColorGlyph(ColorGlyph& glyph, qreal scale, int devicePx)
+{
+    // The most recent size first; the other slot keeps the size before, for stepping back.
+    if (glyph.sized[1].px == devicePx) {
+        std::swap(glyph.sized[0], glyph.sized[1]);
+        return;
+    }
+    const auto bytesOf = [](const SizedColorImage& sized) { return sized.image.sizeInBytes(); };
+    glyph.bytes -= bytesOf(glyph.sized[1]);
+    color.bytes -= bytesOf(glyph.sized[1]);
+    glyph.sized[1] = glyph.sized[0];
+    SizedColorImage& sized = glyph.sized[0];
+    sized = SizedColorImage();
+    sized.px = devicePx;
+    // As text drawing sizes a scaled bitmap glyph: its box rounded, the whole image smoothly scaled.
+    const QSize size(qRound(glyph.box.width() * scale), qRound(glyph.box.height() * scale));
+    if (size.isEmpty()) {
+        return;
+    }
+    const QImage scaled = size == glyph.image.size()
+                              ? glyph.image
+                              : glyph.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRect ink = inkBounds(scaled);
+    if (ink.isEmpty()) {
+        return;
+    }
+    sized.image = ink == scaled.rect() ? scaled : scaled.copy(ink);
+    sized.offset = ink.topLeft();
+    glyph.bytes += bytesOf(sized);
+    color.bytes += bytesOf(sized);
+}
+
+void CharacterWidget::evictColorGlyphs()
+{
+    // Oldest first, down to three quarters of the bound so that not every paint pays for a sort.
+    // The last paint's glyphs stay whatever they cost: evicting them would decode a screenful again
+    // on every paint.
+    QList<std::pair<quint64, uint>> order;
+    order.reserve(color.glyphs.size());
+    for (auto it = color.glyphs.cbegin(); it != color.glyphs.cend(); ++it) {
+        order.append({it->lastUse, it.key()});
+    }
+    std::sort(order.begin(), order.end());
+    const qint64 target = color.limit / 4 * 3;
+    for (const auto& [lastUse, cp] : std::as_const(order)) {
+        if (color.bytes <= target || lastUse >= color.paintStart) {
+            break;
+        }
+        const auto it = color.glyphs.constFind(cp);
+        color.bytes -= it->bytes;
+        color.glyphs.erase(it);
+    }
+}
+
+CharacterWidget::ColorSize CharacterWidget::colorSize(uint cp, const ColorGlyph& glyph, int devicePx)
+{
+    const auto it = color.sizes.constFind(devicePx);
+    if (it != color.sizes.cend()) {
+        return it.value();
+    }
+    if (color.referenceGlyph == 0) {
+        color.referenceCp = cp;
+        color.referenceGlyph = glyph.index;
+        color.referenceBox = glyph.box;
+    }
+    // Text layout scales all glyphs of a strike alike, by a factor of its own (not the ratio of the
+    // pixel sizes), and measures a bitmap glyph's tight rectangle a little apart from its box: one
+    // glyph at this size tells both.
+    ColorSize size;
+    size.scale = qreal(devicePx) / color.decodePx;
+    QRawFont face = color.face;
+    face.setPixelSize(devicePx);
+    const QRectF box = face.boundingRect(color.referenceGlyph);
+    if (box.height() > 0 && color.referenceBox.height() > 0) {
+        size.scale = box.height() / color.referenceBox.height();
+        QFont font = glyphFont;
+        font.setPixelSize(devicePx);
+        const QRectF tight = QFontMetricsF(font).tightBoundingRect(textOf(color.referenceCp));
+        if (!tight.isEmpty()) {
+            size.tightGrowth = QMarginsF(box.left() - tight.left(), box.top() - tight.top(),
+                                         tight.right() - box.right(), tight.bottom() - box.bottom());
+        }
+    }
+    color.sizes.insert(devicePx, size);
+    return size;
+}
+
+void CharacterWidget::drawColorCell(QPainter& painter, const ColorCell& cell, const QPoint& center,
+                                    const QRect& clip)
+{
+    // Where text drawing puts the glyph image, in device pixels: the tight rectangle centred on the
+    // cell gives the origin; the image's left is the floor of the origin plus the floor of the box's
+    // left, its top the rounded baseline less the ceiling of the box's ascent.
+    const double ratio = color.decodeRatio;
+    const QPointF origin = QPointF(center) * ratio - cell.tight.center();
+    const qreal left = std::floor(origin.x()) + std::floor(cell.box.left());
+    const qreal top = std::round(origin.y()) - std::ceil(-cell.box.top());
+    const QRectF target(QPointF(left + cell.offset.x(), top + cell.offset.y()) / ratio,
+                        QSizeF(cell.image.size()) / ratio);
+    const bool clipped = !QRectF(clip).contains(target);
+    if (clipped) {
+        painter.setClipRect(clip);
+    }
+    painter.drawImage(target, cell.image);
+    if (clipped) {
+        painter.setClipping(false);
+    }
 }
