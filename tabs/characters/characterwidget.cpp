@@ -31,6 +31,9 @@ constexpr qint64 kColorGlyphOverhead = 128;
 constexpr int kFallbackStrikePx = 128;
 constexpr int kMaxStrikePx = 256;
 constexpr qsizetype kMaxStrikes = 64;
+// Index subtables of a strike read at most, and glyphs of a face.
+constexpr qsizetype kMaxIndexSubtables = 4096;
+constexpr qsizetype kMaxGlyphs = 65536;
 
 bool isBmpChar(uint cp)
 {
@@ -55,6 +58,15 @@ int glyphPixelSizeForCell(int cellPx)
 }
 
 // Big-endian reads that fail instead of leaving the table: font files are outside input.
+bool readU8(const QByteArray& table, qsizetype offset, quint32& value)
+{
+    if (offset < 0 || offset >= table.size()) {
+        return false;
+    }
+    value = uchar(table.at(offset));
+    return true;
+}
+
 bool readU16(const QByteArray& table, qsizetype offset, quint32& value)
 {
     if (offset < 0 || offset > table.size() - 2) {
@@ -111,6 +123,204 @@ QList<int> sbixStrikes(const QByteArray& sbix)
         }
     }
     return strikes;
+}
+
+// Where a strike's bitmap glyphs lie, read from the bitmap tables without decoding an image: glyph
+// index to the bitmap's rectangle in strike pixels, from the baseline origin with y down.
+using StrikeBoxes = QHash<quint32, QRect>;
+
+// The height, width and bearings that small and big glyph metrics both begin with.
+bool readBitmapMetrics(const QByteArray& table, qsizetype at, QRect& box)
+{
+    quint32 height = 0;
+    quint32 width = 0;
+    quint32 bearingX = 0;
+    quint32 bearingY = 0;
+    if (!readU8(table, at, height) || !readU8(table, at + 1, width) || !readU8(table, at + 2, bearingX) ||
+        !readU8(table, at + 3, bearingY)) {
+        return false;
+    }
+    box = QRect(qint8(bearingX), -qint8(bearingY), int(width), int(height));
+    return true;
+}
+
+// The CBLC strike of the given ppem (the only one whatever its ppem), through every index format;
+// the metrics are in CBDT before each image (formats 17, 18) or in the index (19, fixed size).
+StrikeBoxes cblcBoxes(const QByteArray& cblc, const QByteArray& cbdt, int ppem)
+{
+    StrikeBoxes boxes;
+    quint32 count = 0;
+    if (!readU32(cblc, 4, count)) {
+        return boxes;
+    }
+    qsizetype record = -1;
+    for (qsizetype i = 0; i < std::min<qsizetype>(count, kMaxStrikes); ++i) {
+        quint32 strikePpem = 0;
+        if (!readU8(cblc, 8 + 48 * i + 45, strikePpem)) {
+            break;
+        }
+        if (count == 1 || int(strikePpem) == ppem) {
+            record = 8 + 48 * i;
+            break;
+        }
+    }
+    quint32 array = 0;
+    quint32 subtables = 0;
+    if (record < 0 || !readU32(cblc, record, array) || !readU32(cblc, record + 8, subtables)) {
+        return boxes;
+    }
+    for (qsizetype s = 0; s < std::min<qsizetype>(subtables, kMaxIndexSubtables); ++s) {
+        const qsizetype entry = qsizetype(array) + 8 * s;
+        quint32 first = 0;
+        quint32 last = 0;
+        quint32 extra = 0;
+        if (!readU16(cblc, entry, first) || !readU16(cblc, entry + 2, last) ||
+            !readU32(cblc, entry + 4, extra)) {
+            break;
+        }
+        const qsizetype sub = qsizetype(array) + extra;
+        quint32 indexFormat = 0;
+        quint32 imageFormat = 0;
+        quint32 data = 0;
+        if (last < first || !readU16(cblc, sub, indexFormat) || !readU16(cblc, sub + 2, imageFormat) ||
+            !readU32(cblc, sub + 4, data)) {
+            continue;
+        }
+        const bool fixed = indexFormat == 2 || indexFormat == 5;
+        quint32 imageSize = 0;
+        QRect fixedBox;
+        if (fixed && (!readU32(cblc, sub + 8, imageSize) || !readBitmapMetrics(cblc, sub + 12, fixedBox))) {
+            continue;
+        }
+        // An empty range is a glyph without a bitmap.
+        const auto add = [&](quint32 glyph, qsizetype offset, qsizetype next) {
+            QRect box;
+            if (next <= offset) {
+                return;
+            }
+            if (imageFormat == 17 || imageFormat == 18) {
+                if (!readBitmapMetrics(cbdt, qsizetype(data) + offset, box)) {
+                    return;
+                }
+            } else if (imageFormat == 19 && fixed) {
+                box = fixedBox;
+            } else {
+                return;
+            }
+            if (!box.isEmpty()) {
+                boxes.insert(glyph, box);
+            }
+        };
+        const qsizetype glyphs = qsizetype(last) - first + 1;
+        switch (indexFormat) {
+        case 1:
+        case 3: {
+            const qsizetype step = indexFormat == 1 ? 4 : 2;
+            for (qsizetype k = 0; k < glyphs; ++k) {
+                const qsizetype at = sub + 8 + step * k;
+                quint32 offset = 0;
+                quint32 next = 0;
+                const bool read = step == 4 ? readU32(cblc, at, offset) && readU32(cblc, at + 4, next)
+                                            : readU16(cblc, at, offset) && readU16(cblc, at + 2, next);
+                if (!read) {
+                    break;
+                }
+                add(first + quint32(k), offset, next);
+            }
+            break;
+        }
+        case 2:
+            for (qsizetype k = 0; k < glyphs; ++k) {
+                add(first + quint32(k), k * imageSize, (k + 1) * imageSize);
+            }
+            break;
+        case 4: {
+            quint32 listed = 0;
+            if (!readU32(cblc, sub + 8, listed)) {
+                break;
+            }
+            for (qsizetype k = 0; k < std::min<qsizetype>(listed, kMaxGlyphs); ++k) {
+                const qsizetype at = sub + 12 + 4 * k;
+                quint32 glyph = 0;
+                quint32 offset = 0;
+                quint32 next = 0;
+                if (!readU16(cblc, at, glyph) || !readU16(cblc, at + 2, offset) ||
+                    !readU16(cblc, at + 6, next)) {
+                    break;
+                }
+                add(glyph, offset, next);
+            }
+            break;
+        }
+        case 5: {
+            quint32 listed = 0;
+            if (!readU32(cblc, sub + 20, listed)) {
+                break;
+            }
+            for (qsizetype k = 0; k < std::min<qsizetype>(listed, kMaxGlyphs); ++k) {
+                quint32 glyph = 0;
+                if (!readU16(cblc, sub + 24 + 2 * k, glyph)) {
+                    break;
+                }
+                add(glyph, k * imageSize, (k + 1) * imageSize);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return boxes;
+}
+
+// The sbix strike of the given ppem (the only one whatever its ppem): each PNG glyph's size from its
+// header, placed by the glyph's origin offset (the image's lower left, y up).
+StrikeBoxes sbixBoxes(const QByteArray& sbix, int ppem, quint32 glyphCount)
+{
+    StrikeBoxes boxes;
+    quint32 count = 0;
+    if (!readU32(sbix, 4, count)) {
+        return boxes;
+    }
+    qsizetype strike = -1;
+    for (qsizetype i = 0; i < std::min<qsizetype>(count, kMaxStrikes); ++i) {
+        quint32 offset = 0;
+        quint32 strikePpem = 0;
+        if (!readU32(sbix, 8 + 4 * i, offset) || !readU16(sbix, qsizetype(offset), strikePpem)) {
+            break;
+        }
+        if (count == 1 || int(strikePpem) == ppem) {
+            strike = qsizetype(offset);
+            break;
+        }
+    }
+    if (strike < 0) {
+        return boxes;
+    }
+    constexpr quint32 kPng = 0x706E6720; // 'png '
+    for (qsizetype g = 0; g < std::min<qsizetype>(glyphCount, kMaxGlyphs); ++g) {
+        quint32 offset = 0;
+        quint32 next = 0;
+        if (!readU32(sbix, strike + 4 + 4 * g, offset) || !readU32(sbix, strike + 8 + 4 * g, next)) {
+            break;
+        }
+        // Origin offsets and graphic type, then the PNG's signature, IHDR length and tag, width, height.
+        const qsizetype at = strike + qsizetype(offset);
+        quint32 originX = 0;
+        quint32 originY = 0;
+        quint32 type = 0;
+        quint32 width = 0;
+        quint32 height = 0;
+        if (next < offset || next - offset < 8 + 24 || !readU16(sbix, at, originX) ||
+            !readU16(sbix, at + 2, originY) || !readU32(sbix, at + 4, type) || type != kPng ||
+            !readU32(sbix, at + 8 + 16, width) || !readU32(sbix, at + 8 + 20, height) || width > 0xFFFF ||
+            height > 0xFFFF) {
+            continue;
+        }
+        const int bottom = qint16(originY);
+        boxes.insert(quint32(g), QRect(qint16(originX), -(bottom + int(height)), int(width), int(height)));
+    }
+    return boxes;
 }
 
 // Sizes a face can be decoded at: its strikes, bounded, in ascending order.
@@ -739,6 +949,8 @@ void CharacterWidget::clearColorGlyphs()
     color.referenceGlyph = 0;
     color.referenceBox = QRectF();
     color.sizes.clear();
+    color.strikeBoxes.clear();
+    color.boxScale = 0;
 }
 
 bool CharacterWidget::prepareColorDecode(double deviceRatio)
@@ -766,6 +978,16 @@ bool CharacterWidget::prepareColorDecode(double deviceRatio)
     color.decodeRatio = deviceRatio;
     color.decodeFace = color.face;
     color.decodeFace.setPixelSize(color.decodePx);
+    // Boxes from the tables spare decoding every glyph a second time for its metrics. Text layout
+    // takes the strike nearest the decode size: with several strikes that is the one of that ppem.
+    const QByteArray cblc = color.face.fontTable("CBLC");
+    if (!cblc.isEmpty()) {
+        color.strikeBoxes = cblcBoxes(cblc, color.face.fontTable("CBDT"), color.decodePx);
+    } else {
+        quint32 glyphCount = 0;
+        readU16(color.face.fontTable("maxp"), 4, glyphCount);
+        color.strikeBoxes = sbixBoxes(color.face.fontTable("sbix"), color.decodePx, glyphCount);
+    }
     return true;
 }
 
@@ -796,7 +1018,7 @@ CharacterWidget::ColorCell CharacterWidget::colorCell(uint cp, int devicePx)
     return cell;
 }
 
-CharacterWidget::ColorGlyph CharacterWidget::decodeColorGlyph(uint cp) const
+CharacterWidget::ColorGlyph CharacterWidget::decodeColorGlyph(uint cp)
 {
     ColorGlyph glyph;
     if (QChar::isSpace(char32_t(cp))) {
@@ -810,7 +1032,7 @@ CharacterWidget::ColorGlyph CharacterWidget::decodeColorGlyph(uint cp) const
         return glyph;
     }
     glyph.index = indexes.first();
-    glyph.box = color.decodeFace.boundingRect(glyph.index);
+    glyph.box = colorGlyphBox(glyph.index);
     if (glyph.box.isEmpty()) {
         const QList<QPointF> advances = color.decodeFace.advancesForGlyphIndexes(QList<quint32>{glyph.index});
         glyph.placeholder = !advances.isEmpty() && advances.first().x() > 0;
@@ -829,6 +1051,36 @@ CharacterWidget::ColorGlyph CharacterWidget::decodeColorGlyph(uint cp) const
         glyph.image = image;
     }
     return glyph;
+}
+
+QRectF CharacterWidget::colorGlyphBox(quint32 index)
+{
+    const auto listed = color.strikeBoxes.constFind(index);
+    if (listed == color.strikeBoxes.cend()) {
+        return color.decodeFace.boundingRect(index);
+    }
+    const QRectF box(listed.value());
+    if (color.boxScale > 0) {
+        return QRectF(box.topLeft() * color.boxScale, box.size() * color.boxScale);
+    }
+    // Text layout scales a strike's bitmap metrics by one factor; the first glyph tells it, and
+    // tables that disagree with text layout are not read again.
+    const QRectF measured = color.decodeFace.boundingRect(index);
+    if (measured.isEmpty()) {
+        return measured;
+    }
+    const qreal scale = measured.height() / box.height();
+    const QRectF scaled(box.topLeft() * scale, box.size() * scale);
+    constexpr qreal kSlack = 0.01;
+    const bool agree = std::abs(scaled.left() - measured.left()) < kSlack &&
+                       std::abs(scaled.top() - measured.top()) < kSlack &&
+                       std::abs(scaled.width() - measured.width()) < kSlack;
+    if (agree) {
+        color.boxScale = scale;
+    } else {
+        color.strikeBoxes.clear();
+    }
+    return measured;
 }
 
 void CharacterWidget::sizeColorGlyph(ColorGlyph& glyph, qreal scale, int devicePx)

@@ -162,6 +162,10 @@ private:
         qint64 limit = 0;
         quint64 clock = 0;
         quint64 paintStart = 0;
+        // Glyph boxes read from the bitmap tables, in strike pixels, and the factor text layout
+        // scales them by at the decode size (0 until a glyph told it).
+        QHash<quint32, QRect> strikeBoxes;
+        qreal boxScale = 0;
         // Each device pixel size, taken from one glyph's box and tight rectangle.
         uint referenceCp = 0;
         quint32 referenceGlyph = 0;
@@ -187,7 +191,8 @@ private:
     void clearColorGlyphs();
     bool prepareColorDecode(double deviceRatio);
     ColorCell colorCell(uint cp, int devicePx);
-    ColorGlyph decodeColorGlyph(uint cp) const;
+    ColorGlyph decodeColorGlyph(uint cp);
+    QRectF colorGlyphBox(quint32 index);
     void sizeColorGlyph(ColorGlyph& glyph, qreal scale, int devicePx);
     void evictColorGlyphs();
     ColorSize colorSize(uint cp, const ColorGlyph& glyph, int devicePx);

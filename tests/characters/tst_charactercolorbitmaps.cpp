@@ -17,13 +17,16 @@
 
 namespace {
 
-// The fixtures' glyphs and the colours of their large strike; the small strike draws them all in
-// kSmallStrike.
-constexpr uint kOffCentre = 0x1F7E5;
-constexpr uint kFull = 0x1F7E9;
-constexpr uint kLowRight = 0x1F7E6;
-constexpr uint kBearings = 0x1F7EA;
+// The fixtures' glyphs and the colours of their large strike, with the index and image formats of
+// their CBDT bitmaps there; the small strike draws them all in kSmallStrike.
+constexpr uint kOffCentre = 0x1F7E5; // 1 and 17
+constexpr uint kLowRight = 0x1F7E6;  // 3 and 18
+constexpr uint kWide = 0x1F7E7;      // 2 and 19
+constexpr uint kFull = 0x1F7E9;      // 4 and 17
+constexpr uint kBearings = 0x1F7EA;  // 5 and 19, a smaller bitmap with bearings
 const QColor kRed(220, 30, 30);
+const QColor kBlue(40, 80, 220);
+const QColor kOrange(240, 120, 20);
 const QColor kGreen(30, 160, 60);
 const QColor kPurple(150, 60, 200);
 const QColor kSmallStrike(240, 200, 0);
@@ -79,7 +82,11 @@ QRect inkIn(const QImage& image, const QRect& rect)
 
 QString describe(const QRect& rect)
 {
-    return QStringLiteral("(%1, %2) %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    return QStringLiteral("(%1, %2) %3 x %4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 } // namespace
@@ -140,17 +147,19 @@ void TestCharacterColorBitmaps::inkWhereTheTextPathPutsIt_data()
     const QString cbdt = charactertest::colourFamily();
     const QString sbix = charactertest::sbixFamily();
     // Ink off the bitmap's centre: the box is centred, not the ink. Below 43 pixels text layout
-    // itself would take the small strike; the grid takes the large one at every size.
-    QTest::newRow("CBDT, ink off centre, cell 28") << cbdt << kOffCentre << 28 << 1.0 << kRed;
-    QTest::newRow("CBDT, ink off centre, cell 44") << cbdt << kOffCentre << 44 << 1.0 << kRed;
-    QTest::newRow("CBDT, ink off centre, cell 80") << cbdt << kOffCentre << 80 << 1.0 << kRed;
-    QTest::newRow("CBDT, ink off centre, cell 44 at ratio 2") << cbdt << kOffCentre << 44 << 2.0 << kRed;
-    QTest::newRow("CBDT, ink low right, cell 56") << cbdt << kLowRight << 56 << 1.0 << QColor(40, 80, 220);
-    QTest::newRow("CBDT, small bitmap with bearings, cell 44") << cbdt << kBearings << 44 << 1.0 << kPurple;
-    QTest::newRow("CBDT, small bitmap with bearings, cell 80") << cbdt << kBearings << 80 << 1.0 << kPurple;
+    // itself takes the small strike; the grid takes the large one at every size.
+    QTest::newRow("CBDT 1/17, ink off centre, cell 28") << cbdt << kOffCentre << 28 << 1.0 << kRed;
+    QTest::newRow("CBDT 1/17, ink off centre, cell 44") << cbdt << kOffCentre << 44 << 1.0 << kRed;
+    QTest::newRow("CBDT 1/17, ink off centre, cell 80") << cbdt << kOffCentre << 80 << 1.0 << kRed;
+    QTest::newRow("CBDT 1/17, ink off centre, cell 44 at ratio 2") << cbdt << kOffCentre << 44 << 2.0 << kRed;
+    QTest::newRow("CBDT 3/18, ink low right, cell 56") << cbdt << kLowRight << 56 << 1.0 << kBlue;
+    QTest::newRow("CBDT 2/19, wide ink, cell 64") << cbdt << kWide << 64 << 1.0 << kOrange;
+    QTest::newRow("CBDT 4/17, full ink, cell 36") << cbdt << kFull << 36 << 1.0 << kGreen;
+    QTest::newRow("CBDT 5/19, bitmap with bearings, cell 44") << cbdt << kBearings << 44 << 1.0 << kPurple;
+    QTest::newRow("CBDT 5/19, bitmap with bearings, cell 80") << cbdt << kBearings << 80 << 1.0 << kPurple;
     QTest::newRow("sbix, ink off centre, cell 44") << sbix << kOffCentre << 44 << 1.0 << kRed;
-    QTest::newRow("sbix, small bitmap with bearings, cell 72") << sbix << kBearings << 72 << 1.0 << kPurple;
-    QTest::newRow("sbix, full bitmap, cell 28 at ratio 1.5") << sbix << kFull << 28 << 1.5 << kGreen;
+    QTest::newRow("sbix, bitmap with bearings, cell 72") << sbix << kBearings << 72 << 1.0 << kPurple;
+    QTest::newRow("sbix, full ink, cell 28 at ratio 1.5") << sbix << kFull << 28 << 1.5 << kGreen;
 }
 
 void TestCharacterColorBitmaps::inkWhereTheTextPathPutsIt()
@@ -161,10 +170,11 @@ void TestCharacterColorBitmaps::inkWhereTheTextPathPutsIt()
     QFETCH(double, ratio);
     QFETCH(QColor, colour);
 
-    Grid grid(family, {cp}, cellDp, ratio);
+    // Another glyph drawn first, so that this one is placed the way most glyphs of a face are.
+    Grid grid(family, {cp == kFull ? kOffCentre : kFull, cp}, cellDp, ratio);
     QVERIFY(grid.widget.isColorBitmapFont());
     const QImage image = grid.render();
-    const QRect cell = grid.widget.cellRectForIndex(0);
+    const QRect cell = grid.widget.cellRectForIndex(1);
     const QRect ink = inkIn(image, cell);
     QVERIFY(!ink.isEmpty());
 
@@ -223,14 +233,15 @@ void TestCharacterColorBitmaps::blankGlyphsSelectionAndOtherFonts()
 
     // Selected: the accent fill around the glyph, which keeps its own colours.
     const QRect selected = grid.widget.cellRectForIndex(3);
-    QVERIFY(kittest::near(image.pixelColor(selected.left() + 4, selected.top() + 4), fontui::accentColor(palette)));
+    const QColor corner = image.pixelColor(selected.left() + 4, selected.top() + 4);
+    QVERIFY(kittest::near(corner, fontui::accentColor(palette)));
     QVERIFY2(kittest::near(image.pixelColor(selected.center()), kGreen),
              qPrintable(kittest::describe(image.pixelColor(selected.center()))));
 }
 
 void TestCharacterColorBitmaps::cacheBoundAndEviction()
 {
-    const QList<uint> cps{kOffCentre, kFull, kLowRight, kBearings};
+    const QList<uint> cps{kOffCentre, kFull, kLowRight, kWide, kBearings};
     // What each glyph costs alone.
     QList<qint64> alone;
     for (int i = 0; i < cps.size(); ++i) {
