@@ -541,6 +541,12 @@ void CharacterWidget::setColorGlyphCacheLimitForTest(qint64 bytes)
     }
 }
 
+bool CharacterWidget::colorGlyphBoxFromTablesForTest(uint cp) const
+{
+    const auto it = color.glyphs.constFind(cp);
+    return it != color.glyphs.cend() && it->boxFromTables;
+}
+
 void CharacterWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -1032,7 +1038,7 @@ CharacterWidget::ColorGlyph CharacterWidget::decodeColorGlyph(uint cp)
         return glyph;
     }
     glyph.index = indexes.first();
-    glyph.box = colorGlyphBox(glyph.index);
+    glyph.box = colorGlyphBox(glyph.index, glyph.boxFromTables);
     if (glyph.box.isEmpty()) {
         const QList<QPointF> advances = color.decodeFace.advancesForGlyphIndexes(QList<quint32>{glyph.index});
         glyph.placeholder = !advances.isEmpty() && advances.first().x() > 0;
@@ -1053,14 +1059,16 @@ CharacterWidget::ColorGlyph CharacterWidget::decodeColorGlyph(uint cp)
     return glyph;
 }
 
-QRectF CharacterWidget::colorGlyphBox(quint32 index)
+QRectF CharacterWidget::colorGlyphBox(quint32 index, bool& fromTables)
 {
+    fromTables = false;
     const auto listed = color.strikeBoxes.constFind(index);
     if (listed == color.strikeBoxes.cend()) {
         return color.decodeFace.boundingRect(index);
     }
     const QRectF box(listed.value());
     if (color.boxScale > 0) {
+        fromTables = true;
         return QRectF(box.topLeft() * color.boxScale, box.size() * color.boxScale);
     }
     // Text layout scales a strike's bitmap metrics by one factor; the first glyph tells it, and

@@ -56,6 +56,8 @@ public:
     // that paint drew.
     qint64 colorGlyphCacheBytes() const { return color.bytes; }
     void setColorGlyphCacheLimitForTest(qint64 bytes);
+    // Whether the decoded glyph of the code point took its box from the bitmap tables.
+    bool colorGlyphBoxFromTablesForTest(uint cp) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -118,6 +120,7 @@ private:
         bool placeholder = false;
         // Not a colour image (not in the face, or a grey bitmap): drawn by the text path.
         bool textPath = false;
+        bool boxFromTables = false;
         quint32 index = 0;
         // At the decode size in device pixels, from the baseline origin.
         QRectF box;
@@ -192,7 +195,7 @@ private:
     bool prepareColorDecode(double deviceRatio);
     ColorCell colorCell(uint cp, int devicePx);
     ColorGlyph decodeColorGlyph(uint cp);
-    QRectF colorGlyphBox(quint32 index);
+    QRectF colorGlyphBox(quint32 index, bool& fromTables);
     void sizeColorGlyph(ColorGlyph& glyph, qreal scale, int devicePx);
     void evictColorGlyphs();
     ColorSize colorSize(uint cp, const ColorGlyph& glyph, int devicePx);

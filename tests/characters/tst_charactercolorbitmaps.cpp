@@ -177,6 +177,8 @@ void TestCharacterColorBitmaps::inkWhereTheTextPathPutsIt()
     const QRect cell = grid.widget.cellRectForIndex(1);
     const QRect ink = inkIn(image, cell);
     QVERIFY(!ink.isEmpty());
+    // Its box read from the bitmap tables, not measured by decoding it.
+    QVERIFY(grid.widget.colorGlyphBoxFromTablesForTest(cp));
 
     // The text path: the glyph font at the grid's glyph pixel size, its tight rectangle centred on
     // the cell.
