@@ -58,71 +58,80 @@ int glyphPixelSizeForCell(int cellPx)
 }
 
 // Big-endian reads that fail instead of leaving the table: font files are outside input.
-bool readU8(const QByteArray& table, qsizetype offset, quint32& value)
+template <typename T>
+bool readBig(const QByteArray& table, qsizetype offset, quint32& value)
 {
-    if (offset < 0 || offset >= table.size()) {
+    if (offset < 0 || offset > table.size() - qsizetype(sizeof(T))) {
         return false;
     }
-    value = uchar(table.at(offset));
+    value = qFromBigEndian<T>(table.constData() + offset);
     return true;
+}
+
+bool readU8(const QByteArray& table, qsizetype offset, quint32& value)
+{
+    return readBig<quint8>(table, offset, value);
 }
 
 bool readU16(const QByteArray& table, qsizetype offset, quint32& value)
 {
-    if (offset < 0 || offset > table.size() - 2) {
-        return false;
-    }
-    value = qFromBigEndian<quint16>(table.constData() + offset);
-    return true;
+    return readBig<quint16>(table, offset, value);
 }
 
 bool readU32(const QByteArray& table, qsizetype offset, quint32& value)
 {
-    if (offset < 0 || offset > table.size() - 4) {
-        return false;
-    }
-    value = qFromBigEndian<quint32>(table.constData() + offset);
-    return true;
+    return readBig<quint32>(table, offset, value);
 }
 
-// The ppems of the CBLC bitmap size records (48 bytes each after an 8-byte header, ppemY at 45).
-QList<int> cblcStrikes(const QByteArray& cblc)
+// A strike of a bitmap table: its ppem and where its record or data begins.
+struct StrikeRecord
 {
-    QList<int> strikes;
+    int ppem = 0;
+    qsizetype offset = 0;
+};
+
+// The strikes of a CBLC table (bitmap size records of 48 bytes after an 8-byte header, ppemY at
+// 45) or of an sbix table (an offset each after an 8-byte header, the ppem first in a strike).
+QList<StrikeRecord> strikeRecords(const QByteArray& table, bool sbix)
+{
+    QList<StrikeRecord> strikes;
     quint32 count = 0;
-    if (!readU32(cblc, 4, count)) {
+    if (!readU32(table, 4, count)) {
         return strikes;
     }
-    constexpr qsizetype kRecord = 48;
     for (qsizetype i = 0; i < std::min<qsizetype>(count, kMaxStrikes); ++i) {
-        const qsizetype at = 8 + i * kRecord;
-        if (at + kRecord > cblc.size()) {
-            break;
+        StrikeRecord strike;
+        quint32 value = 0;
+        if (sbix) {
+            if (!readU32(table, 8 + 4 * i, value)) {
+                break;
+            }
+            strike.offset = qsizetype(value);
+            if (!readU16(table, strike.offset, value)) {
+                continue;
+            }
+        } else {
+            strike.offset = 8 + 48 * i;
+            if (strike.offset + 48 > table.size() || !readU8(table, strike.offset + 45, value)) {
+                break;
+            }
         }
-        strikes.append(uchar(cblc.at(at + 45)));
+        strike.ppem = int(value);
+        strikes.append(strike);
     }
     return strikes;
 }
 
-// The ppems of the sbix strikes (an offset each after an 8-byte header, ppem first in a strike).
-QList<int> sbixStrikes(const QByteArray& sbix)
+// The strike text layout draws from at a ppem the face lists: the only one, or the one of that ppem;
+// -1 for none.
+qsizetype strikeOffset(const QList<StrikeRecord>& strikes, int ppem)
 {
-    QList<int> strikes;
-    quint32 count = 0;
-    if (!readU32(sbix, 4, count)) {
-        return strikes;
-    }
-    for (qsizetype i = 0; i < std::min<qsizetype>(count, kMaxStrikes); ++i) {
-        quint32 offset = 0;
-        quint32 ppem = 0;
-        if (!readU32(sbix, 8 + 4 * i, offset)) {
-            break;
-        }
-        if (readU16(sbix, qsizetype(offset), ppem)) {
-            strikes.append(int(ppem));
+    for (const StrikeRecord& strike : strikes) {
+        if (strikes.size() == 1 || strike.ppem == ppem) {
+            return strike.offset;
         }
     }
-    return strikes;
+    return -1;
 }
 
 // Where a strike's bitmap glyphs lie, read from the bitmap tables without decoding an image: glyph
@@ -149,21 +158,7 @@ bool readBitmapMetrics(const QByteArray& table, qsizetype at, QRect& box)
 StrikeBoxes cblcBoxes(const QByteArray& cblc, const QByteArray& cbdt, int ppem)
 {
     StrikeBoxes boxes;
-    quint32 count = 0;
-    if (!readU32(cblc, 4, count)) {
-        return boxes;
-    }
-    qsizetype record = -1;
-    for (qsizetype i = 0; i < std::min<qsizetype>(count, kMaxStrikes); ++i) {
-        quint32 strikePpem = 0;
-        if (!readU8(cblc, 8 + 48 * i + 45, strikePpem)) {
-            break;
-        }
-        if (count == 1 || int(strikePpem) == ppem) {
-            record = 8 + 48 * i;
-            break;
-        }
-    }
+    const qsizetype record = strikeOffset(strikeRecords(cblc, false), ppem);
     quint32 array = 0;
     quint32 subtables = 0;
     if (record < 0 || !readU32(cblc, record, array) || !readU32(cblc, record + 8, subtables)) {
@@ -278,22 +273,7 @@ StrikeBoxes cblcBoxes(const QByteArray& cblc, const QByteArray& cbdt, int ppem)
 StrikeBoxes sbixBoxes(const QByteArray& sbix, int ppem, quint32 glyphCount)
 {
     StrikeBoxes boxes;
-    quint32 count = 0;
-    if (!readU32(sbix, 4, count)) {
-        return boxes;
-    }
-    qsizetype strike = -1;
-    for (qsizetype i = 0; i < std::min<qsizetype>(count, kMaxStrikes); ++i) {
-        quint32 offset = 0;
-        quint32 strikePpem = 0;
-        if (!readU32(sbix, 8 + 4 * i, offset) || !readU16(sbix, qsizetype(offset), strikePpem)) {
-            break;
-        }
-        if (count == 1 || int(strikePpem) == ppem) {
-            strike = qsizetype(offset);
-            break;
-        }
-    }
+    const qsizetype strike = strikeOffset(strikeRecords(sbix, true), ppem);
     if (strike < 0) {
         return boxes;
     }
@@ -323,10 +303,15 @@ StrikeBoxes sbixBoxes(const QByteArray& sbix, int ppem, quint32 glyphCount)
     return boxes;
 }
 
-// Sizes a face can be decoded at: its strikes, bounded, in ascending order.
-QList<int> usableStrikes(QList<int> strikes)
+// Sizes a face can be decoded at: the ppems of its strikes, bounded, in ascending order.
+QList<int> usableStrikes(const QList<StrikeRecord>& records)
 {
-    strikes.removeIf([](int ppem) { return ppem <= 0 || ppem > kMaxStrikePx; });
+    QList<int> strikes;
+    for (const StrikeRecord& record : records) {
+        if (record.ppem > 0 && record.ppem <= kMaxStrikePx) {
+            strikes.append(record.ppem);
+        }
+    }
     std::sort(strikes.begin(), strikes.end());
     strikes.erase(std::unique(strikes.begin(), strikes.end()), strikes.end());
     return strikes;
@@ -925,16 +910,16 @@ void CharacterWidget::probeColorBitmaps()
         return;
     }
     // Small tables first: an outline font never copies its outlines here.
-    QList<int> strikes;
+    QList<StrikeRecord> strikes;
     bool bitmaps = false;
     const QByteArray cblc = face.fontTable("CBLC");
     if (!cblc.isEmpty()) {
         bitmaps = true;
-        strikes = cblcStrikes(cblc);
+        strikes = strikeRecords(cblc, false);
     } else {
         const QByteArray sbix = face.fontTable("sbix");
         bitmaps = !sbix.isEmpty();
-        strikes = sbixStrikes(sbix);
+        strikes = strikeRecords(sbix, true);
     }
     if (!bitmaps || hasTable(face, "glyf") || hasTable(face, "CFF ") || hasTable(face, "CFF2")) {
         return;

@@ -50,7 +50,8 @@ public:
     SelectedCharInfo selectedCharInfo();
 
     // True when the preview font is a colour bitmap font (CBDT/CBLC or sbix, no outlines): its
-    // glyphs are decoded once and scaled into the cells, so a cell-size step decodes nothing.
+    // glyphs are decoded once and scaled into the cells, so a cell-size step rescales them instead
+    // of decoding them again.
     bool isColorBitmapFont() const { return color.active; }
     // Bytes held by the decoded colour glyphs: after a paint, at most the cache's bound or what
     // that paint drew.
@@ -160,6 +161,8 @@ private:
         QRawFont decodeFace;
         int decodePx = 0;
         double decodeRatio = 0;
+        // The decoded glyphs and their bytes, kept up to the limit beyond the last paint's; a clock
+        // stamps each use, and the last paint began at paintStart.
         QHash<uint, ColorGlyph> glyphs;
         qint64 bytes = 0;
         qint64 limit = 0;
