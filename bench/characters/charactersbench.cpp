@@ -1,6 +1,7 @@
 // Characters tab benchmark: filter queries, warm and cold repaints of the grid in an 850 x 800
 // viewer, and the first show of the tab, fed from a FontInspectorEngine the way the main view does.
-// Run through tools/bench.sh.
+// For the colour bitmap font also what decoding the first paint's glyphs alone costs, and the bytes
+// of decoded glyphs the grid keeps. Run through tools/bench.sh.
 //   glyphary_bench_characters [RUNS]
 
 #include "bench/benchtiming.h"
@@ -15,6 +16,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,13 +34,14 @@ struct BenchFont
     const char* label;
     double repaintGoalMs;
     bool firstShowGoal;
+    bool colorBitmaps;
 };
 
 const BenchFont kFonts[] = {
-    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "Noto Sans CJK (face 0)", 8.0, true},
-    {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "WenQuanYi Zen Hei", 8.0, false},
-    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans", 8.0, false},
-    {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Noto Color Emoji", 16.0, false},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "Noto Sans CJK (face 0)", 8.0, true, false},
+    {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "WenQuanYi Zen Hei", 8.0, false, false},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans", 8.0, false, false},
+    {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Noto Color Emoji", 16.0, false, true},
 };
 
 const char* const kQueries[] = {
@@ -48,6 +51,8 @@ const char* const kQueries[] = {
 constexpr double kFilterGoalMs = 5.0;
 constexpr double kColdGoalMs = 33.0;
 constexpr double kFirstShowGoalMs = 60.0;
+// The glyph pixel size of the largest cell (80 dp) at ratio 1, which the grid decodes colour glyphs at.
+constexpr int kLargestGlyphPx = 43;
 
 using benchtiming::median;
 
@@ -213,6 +218,10 @@ void benchRepaints(const BenchFont& font, const QString& family, int runs)
     const double m = median(cold);
     std::printf("%-24s cold repaint after a cell-size step  %7.2f ms  (%zu steps from 28; goal <= %.0f ms) %s\n",
                 font.label, m, cold.size(), kColdGoalMs, verdict(m, kColdGoalMs));
+    if (font.colorBitmaps) {
+        std::printf("%-24s decoded glyphs kept after the steps  %6.1f MiB\n", font.label,
+                    double(grid->colorGlyphCacheBytes()) / (1 << 20));
+    }
 
     // Back and forth between two sizes already painted.
     std::vector<double> back;
@@ -225,6 +234,62 @@ void benchRepaints(const BenchFont& font, const QString& family, int runs)
     const double b = median(back);
     std::printf("%-24s repaint after stepping to a size painted before  %7.2f ms  (goal <= %.0f ms) %s\n",
                 font.label, b, kColdGoalMs, verdict(b, kColdGoalMs));
+
+    // Shown at the largest cell, then one step down: the smaller cells bring new characters in.
+    std::vector<double> down;
+    for (int r = 0; r < runs; ++r) {
+        Viewer fresh(font);
+        fresh.tab->setCellSizeDp(80, false);
+        CharacterWidget* freshGrid = fresh.show(family);
+        down.push_back(timeMs([&] {
+            fresh.tab->stepCellSize(-4);
+            freshGrid->repaint();
+        }));
+    }
+    std::printf("%-24s repaint after a step down from 80 (new characters in view)  %7.2f ms\n", font.label,
+                median(down));
+}
+
+// Indexes of the cells the grid shows in its scroll area.
+QList<int> visibleCells(CharacterWidget* grid)
+{
+    QList<int> cells;
+    const QRect visible = grid->visibleRegion().boundingRect();
+    for (int i = 0; i < grid->getCharCount(); ++i) {
+        if (grid->cellRectForIndex(i).intersects(visible)) {
+            cells.append(i);
+        }
+    }
+    return cells;
+}
+
+// The least a first show can cost: decoding the image of each glyph it shows once, as the grid does
+// (it reads the glyphs' boxes from the bitmap tables).
+void benchDecodeFloor(const BenchFont& font, const QString& family, int runs)
+{
+    Viewer viewer(font);
+    CharacterWidget* grid = viewer.show(family);
+    const QList<uint> cps = viewer.engine.faceCodePoints(0);
+    QList<quint32> glyphs;
+    QRawFont face = QRawFont::fromFont(QFont(QStringList{family}));
+    face.setPixelSize(kLargestGlyphPx);
+    for (const int cell : visibleCells(grid)) {
+        const char32_t ucs4 = cps.at(cell);
+        const quint32 glyph = face.glyphIndexesForString(QString::fromUcs4(&ucs4, 1)).value(0);
+        if (glyph != 0) {
+            glyphs.append(glyph);
+        }
+    }
+    std::vector<double> ms;
+    for (int r = 0; r < runs; ++r) {
+        ms.push_back(timeMs([&] {
+            for (const quint32 glyph : std::as_const(glyphs)) {
+                face.alphaMapForGlyph(glyph);
+            }
+        }));
+    }
+    std::printf("%-24s decoding the first paint's %lld glyphs once, alone  %7.2f ms\n", font.label,
+                qint64(glyphs.size()), median(ms));
 }
 
 // Counts the paints of one widget.
@@ -321,6 +386,9 @@ int main(int argc, char** argv)
         }
         const QString family = familyOf(font.path);
         benchFirstShow(font, family, runs);
+        if (font.colorBitmaps) {
+            benchDecodeFloor(font, family, runs);
+        }
         benchFilters(font, family, runs);
         benchRepaints(font, family, runs);
         benchNavigation(font, family, runs);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared by the characters tests: the fixture font of tests/fixtures/fx_characters.py.
+// Shared by the characters tests: the fixture fonts of tests/fixtures/fx_characters.py.
 
 #include "widgetkit/fontui.h"
 
@@ -24,6 +24,33 @@ inline bool setUp()
 {
     fontui::setWin11OrLaterOverrideForTest(false);
     return QFontDatabase::addApplicationFont(fontPath()) >= 0;
+}
+
+// Colour bitmap fixtures: CBDT/CBLC, sbix, and CBDT beside TrueType outlines.
+inline QString colourFamily()
+{
+    return QStringLiteral("Glyphary Fx Characters Colour");
+}
+
+inline QString sbixFamily()
+{
+    return QStringLiteral("Glyphary Fx Characters Sbix");
+}
+
+inline QString hybridFamily()
+{
+    return QStringLiteral("Glyphary Fx Characters Hybrid");
+}
+
+inline bool setUpColour()
+{
+    for (const char* file : {"fx_characters_colour.ttf", "fx_characters_sbix.ttf", "fx_characters_hybrid.ttf"}) {
+        const QString path = QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/") + QLatin1String(file);
+        if (QFontDatabase::addApplicationFont(path) < 0) {
+            return false;
+        }
+    }
+    return setUp();
 }
 
 } // namespace charactertest
