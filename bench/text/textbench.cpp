@@ -4,6 +4,7 @@
 // tools/bench.sh.
 //   glyphary_bench_text [RUNS]
 
+#include "bench/benchtexts.h"
 #include "bench/benchtiming.h"
 #include "tabs/text/textpreviewtab.h"
 #include "tabs/text/waterfalltab.h"
@@ -58,23 +59,7 @@ QFont fontAt(const QString& family, int pt)
     return font;
 }
 
-// 10,000 characters of running text: as paragraphs, or as one line.
-QString longText(bool oneLine)
-{
-    const QString sentence = QStringLiteral(
-        "Why, sometimes I've believed as many as six impossible things before breakfast. Two roads "
-        "diverged in a wood, and I, I took the one less traveled by. ");
-    QString text;
-    int sentences = 0;
-    while (text.size() < 10000) {
-        text += sentence;
-        if (!oneLine && ++sentences % 3 == 0) {
-            text.back() = QLatin1Char('\n');
-        }
-    }
-    text.truncate(10000);
-    return text;
-}
+using benchtexts::longText;
 
 // Times keystrokes into an editor, typing "a" and erasing it in turn, each with its layout and
 // repaint.

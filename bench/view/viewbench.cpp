@@ -7,6 +7,7 @@
 // narrows the measurements that go over several fonts, --page (a prefix of the page's name) and --op
 // (theme, ratio, zoom, collapse, style or family) the page measurements.
 
+#include "bench/benchtexts.h"
 #include "bench/benchtiming.h"
 #include "bench/view/hoststart.h"
 #include "bench/view/viewharness.h"
@@ -65,22 +66,7 @@ bool pageWanted(int page)
     return gPageFilter.isEmpty() || QString::fromLatin1(pageName(page)).startsWith(gPageFilter, Qt::CaseInsensitive);
 }
 
-// 10,000 characters of running text: as paragraphs of three sentences, or as one line.
-QString longText(bool oneLine)
-{
-    const QString sentence = QStringLiteral(
-        "Why, sometimes I've believed as many as six impossible things before breakfast. Two roads "
-        "diverged in a wood, and I, I took the one less traveled by. ");
-    QString text;
-    int sentences = 0;
-    while (text.size() < 10000) {
-        text += sentence;
-        if (!oneLine && ++sentences % 3 == 0)
-            text.back() = QLatin1Char('\n');
-    }
-    text.truncate(10000);
-    return text;
-}
+using benchtexts::longText;
 
 // The stand-in host's light and dark palettes, as its window sets them on the application.
 struct HostPalettes
