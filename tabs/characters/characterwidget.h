@@ -1,13 +1,12 @@
 #pragma once
 
+#include "tabs/characters/colorglyphcache.h"
+
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
-#include <QImage>
 #include <QList>
-#include <QMarginsF>
 #include <QPixmap>
-#include <QRawFont>
 #include <QRectF>
 #include <QWidget>
 
@@ -52,13 +51,13 @@ public:
     // True when the preview font is a colour bitmap font (CBDT/CBLC or sbix, no outlines): its
     // glyphs are decoded once and scaled into the cells, so a cell-size step rescales them instead
     // of decoding them again.
-    bool isColorBitmapFont() const { return color.active; }
+    bool isColorBitmapFont() const { return colorGlyphs.isColorBitmapFont(); }
     // Bytes held by the decoded colour glyphs: after a paint, at most the cache's bound or what
     // that paint drew.
-    qint64 colorGlyphCacheBytes() const { return color.bytes; }
-    void setColorGlyphCacheLimitForTest(qint64 bytes);
+    qint64 colorGlyphCacheBytes() const { return colorGlyphs.bytes(); }
+    void setColorGlyphCacheLimitForTest(qint64 bytes) { colorGlyphs.setLimit(bytes); }
     // Whether the decoded glyph of the code point took its box from the bitmap tables.
-    bool colorGlyphBoxFromTablesForTest(uint cp) const;
+    bool colorGlyphBoxFromTablesForTest(uint cp) const { return colorGlyphs.boxFromTables(cp); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -106,79 +105,6 @@ private:
     };
     using MeasureTable = QHash<uint, GlyphMeasure>;
 
-    // A colour glyph's image at one glyph pixel size, trimmed to its ink.
-    struct SizedColorImage
-    {
-        int px = 0;
-        QImage image;
-        QPoint offset;
-    };
-
-    // One character of a colour bitmap font, decoded once: its glyph box and image at the decode
-    // size, and that image scaled to the last two glyph pixel sizes.
-    struct ColorGlyph
-    {
-        bool placeholder = false;
-        // Not a colour image (not in the face, or a grey bitmap): drawn by the text path.
-        bool textPath = false;
-        bool boxFromTables = false;
-        quint32 index = 0;
-        // At the decode size in device pixels, from the baseline origin.
-        QRectF box;
-        QImage image;
-        SizedColorImage sized[2];
-        qint64 bytes = 0;
-        quint64 lastUse = 0;
-    };
-
-    // What a cell draws of a colour glyph at the current size, in device pixels: the glyph's box,
-    // which places the image, and the rectangle centred on the cell.
-    struct ColorCell
-    {
-        bool placeholder = false;
-        bool textPath = false;
-        QRectF box;
-        QRectF tight;
-        QImage image;
-        QPoint offset;
-    };
-
-    // How glyph boxes at the decode size become those of one glyph pixel size: a factor, and how far
-    // the tight rectangle of text measurement lies from the box, edge by edge.
-    struct ColorSize
-    {
-        qreal scale = 1;
-        QMarginsF tightGrowth;
-    };
-
-    struct ColorBitmaps
-    {
-        bool active = false;
-        // The strikes the face lists (bounded, ascending), and the face at the size its glyphs are
-        // decoded at.
-        QList<int> strikes;
-        QRawFont face;
-        QRawFont decodeFace;
-        int decodePx = 0;
-        double decodeRatio = 0;
-        // The decoded glyphs and their bytes, kept up to the limit beyond the last paint's; a clock
-        // stamps each use, and the last paint began at paintStart.
-        QHash<uint, ColorGlyph> glyphs;
-        qint64 bytes = 0;
-        qint64 limit = 0;
-        quint64 clock = 0;
-        quint64 paintStart = 0;
-        // Glyph boxes read from the bitmap tables, in strike pixels, and the factor text layout
-        // scales them by at the decode size (0 until a glyph told it).
-        QHash<quint32, QRect> strikeBoxes;
-        qreal boxScale = 0;
-        // Each device pixel size, taken from one glyph's box and tight rectangle.
-        uint referenceCp = 0;
-        quint32 referenceGlyph = 0;
-        QRectF referenceBox;
-        QHash<int, ColorSize> sizes;
-    };
-
     GridMetrics computeGridMetrics() const;
     int indexAtPos(const QPoint& pos) const;
     int indexOfCodePoint(uint cp) const;
@@ -193,16 +119,6 @@ private:
     GlyphMeasure& measureGlyph(MeasureTable& table, uint cp, const QString& text, const QFontMetricsF& metrics);
     void shapeGlyph(GlyphMeasure& measure, const QString& text) const;
     void clearMeasures();
-    void probeColorBitmaps();
-    void clearColorGlyphs();
-    bool prepareColorDecode(double deviceRatio);
-    ColorCell colorCell(uint cp, int devicePx);
-    ColorGlyph decodeColorGlyph(uint cp);
-    QRectF colorGlyphBox(quint32 index, bool& fromTables);
-    void sizeColorGlyph(ColorGlyph& glyph, qreal scale, int devicePx);
-    void evictColorGlyphs();
-    ColorSize colorSize(uint cp, const ColorGlyph& glyph, int devicePx);
-    void drawColorCell(QPainter& painter, const ColorCell& cell, const QPoint& center, const QRect& clip);
 
     QList<uint> codePoints;
     QFont previewFont;
@@ -216,5 +132,5 @@ private:
     QHash<int, MeasureTable> measureTables;
     QList<int> measuredSizes;
     Qt::LayoutDirection measuredDirection = Qt::LeftToRight;
-    ColorBitmaps color;
+    ColorGlyphCache colorGlyphs;
 };
