@@ -22,6 +22,14 @@ QString formatCodePoint(uint cp)
     return QStringLiteral("U+%1").arg(cp, 4, 16, QLatin1Char('0')).toUpper();
 }
 
+QString codePointText(uint cp)
+{
+    if (cp < 1 || cp > 0x10FFFF)
+        return QString();
+    const char32_t c = cp;
+    return QString::fromUcs4(&c, 1);
+}
+
 int blockCount()
 {
     return kBlockCount;

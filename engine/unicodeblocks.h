@@ -14,6 +14,8 @@ namespace unicode_blocks {
 
 // "U+0041", "U+1F600"; empty for 0 and beyond 0x10FFFF.
 QString formatCodePoint(uint cp);
+// The character itself (a surrogate pair beyond the basic plane); empty for 0 and beyond 0x10FFFF.
+QString codePointText(uint cp);
 int blockCount();
 // The caller keeps i within 0..blockCount() - 1.
 const UnicodeBlockEntry& blockAt(int i);

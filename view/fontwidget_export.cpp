@@ -2,6 +2,7 @@
 
 #include "view/fontwidget.h"
 
+#include "engine/unicodeblocks.h"
 #include "tabs/characters/characterwidget.h"
 #include "tabs/glyph/glyphinspectorwidget.h"
 #include "tabs/text/samplepreviewtab.h"
@@ -193,8 +194,7 @@ bool FontWidget::saveAsSvgTo(const QString& path, QString* error)
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setRenderHint(QPainter::TextAntialiasing);
             painter.setFont(glyphFont);
-            const char32_t c = codePoint;
-            painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QString::fromUcs4(&c, 1));
+            painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, unicode_blocks::codePointText(codePoint));
         };
     }
     if (!paint || !size.isValid() || size.isEmpty())

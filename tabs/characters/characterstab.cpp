@@ -48,12 +48,6 @@ constexpr int kFilterDebounceMs = 80;
 // Width handed on before the strip has been laid out: no limit.
 constexpr int kUnlimited = 100000;
 
-QString textOf(uint cp)
-{
-    const char32_t ucs4 = cp;
-    return QString::fromUcs4(&ucs4, 1);
-}
-
 QLabel* makeSeparator(QWidget* parent)
 {
     auto* label = new QLabel(QStringLiteral("\u00B7"), parent);
@@ -450,7 +444,7 @@ void CharactersTab::changeEvent(QEvent* event)
 void CharactersTab::copySelectedChar()
 {
     if (selectedCp != 0) {
-        const QString text = textOf(selectedCp);
+        const QString text = unicode_blocks::codePointText(selectedCp);
         QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
         emit sigCopyToastRequested(tr("Copied '%1' (%2)").arg(text, unicode_blocks::formatCodePoint(selectedCp)));
     }
@@ -469,7 +463,7 @@ void CharactersTab::copyMetaValue(const QString& text)
 void CharactersTab::sendSelectedCharToText()
 {
     if (selectedCp != 0) {
-        emit sigInsertTextRequested(textOf(selectedCp));
+        emit sigInsertTextRequested(unicode_blocks::codePointText(selectedCp));
     }
     emit sigInteractionClearFocus();
 }
@@ -939,7 +933,7 @@ void CharactersTab::updateSelectionStrip()
             QFont glyphFont = previewFont;
             glyphFont.setPixelSize(std::max(12, fontui::dp(16, dpr)));
             selectionGlyph->setFont(glyphFont);
-            selectionGlyph->setText(textOf(selectedCp));
+            selectionGlyph->setText(unicode_blocks::codePointText(selectedCp));
             selectionGlyph->show();
         } else {
             selectionGlyph->clear();

@@ -1,6 +1,7 @@
 #include "tabs/characters/characterwidget.h"
 
 #include "engine/fontinspectorengine.h"
+#include "engine/unicodeblocks.h"
 #include "tabs/characters/charactergridmodel.h"
 #include "widgetkit/fontui.h"
 
@@ -25,12 +26,6 @@ constexpr int kMeasuresPerSize = 8192;
 bool isBmpChar(uint cp)
 {
     return cp >= 1 && cp <= 0xFFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-}
-
-QString textOf(uint cp)
-{
-    const char32_t ucs4 = cp;
-    return QString::fromUcs4(&ucs4, 1);
 }
 
 QColor withAlpha(QColor color, int alpha)
@@ -147,7 +142,7 @@ QPixmap CharacterWidget::getSelectedCharPix()
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(palette().color(QPalette::Text));
     painter.setFont(font);
-    painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, textOf(selectedCp));
+    painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, unicode_blocks::codePointText(selectedCp));
     painter.end();
     return pixmap;
 }
@@ -393,7 +388,7 @@ void CharacterWidget::paintEvent(QPaintEvent* event)
                 }
             }
 
-            const QString text = textOf(cp);
+            const QString text = unicode_blocks::codePointText(cp);
             GlyphMeasure& measure = measureGlyph(measures, cp, text, metrics);
             if (measure.placeholder) {
                 drawPlaceholder(center, selected);

@@ -1,5 +1,7 @@
 #include "tabs/characters/colorglyphcache.h"
 
+#include "engine/unicodeblocks.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -14,12 +16,6 @@ constexpr qint64 kGlyphOverhead = 128;
 // Strike size when the face's tables do not give one, and the largest one decoded at.
 constexpr int kFallbackStrikePx = 128;
 constexpr int kMaxStrikePx = 256;
-
-QString textOf(uint cp)
-{
-    const char32_t ucs4 = cp;
-    return QString::fromUcs4(&ucs4, 1);
-}
 
 // Sizes a face can be decoded at: the ppems of its strikes, bounded, in ascending order.
 QList<int> usableStrikes(const QList<int>& ppems)
@@ -230,7 +226,7 @@ ColorGlyphCache::Glyph ColorGlyphCache::decode(uint cp)
         glyph.placeholder = true;
         return glyph;
     }
-    const QList<quint32> indexes = decodeFace.glyphIndexesForString(textOf(cp));
+    const QList<quint32> indexes = decodeFace.glyphIndexesForString(unicode_blocks::codePointText(cp));
     if (indexes.size() != 1 || indexes.first() == 0) {
         // Text layout takes it from another font.
         glyph.textPath = true;
@@ -367,7 +363,7 @@ ColorGlyphCache::Size ColorGlyphCache::sizeAt(uint cp, const Glyph& glyph, int d
         size.scale = box.height() / referenceBox.height();
         QFont sizedFont = font;
         sizedFont.setPixelSize(devicePx);
-        const QRectF tight = QFontMetricsF(sizedFont).tightBoundingRect(textOf(referenceCp));
+        const QRectF tight = QFontMetricsF(sizedFont).tightBoundingRect(unicode_blocks::codePointText(referenceCp));
         if (!tight.isEmpty()) {
             size.tightGrowth = QMarginsF(box.left() - tight.left(), box.top() - tight.top(),
                                          tight.right() - box.right(), tight.bottom() - box.bottom());

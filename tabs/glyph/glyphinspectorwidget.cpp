@@ -28,16 +28,6 @@
 
 namespace {
 
-// The character of a code point, or an empty text for 0 and values beyond Unicode.
-QString characterText(uint cp)
-{
-    if (cp < 1 || cp > 0x10FFFF) {
-        return QString();
-    }
-    const char32_t c = cp;
-    return QString::fromUcs4(&c, 1);
-}
-
 // The checkable pill that shows or hides one guide (or, as the Outline pill, the outline points),
 // with a swatch in the guide's colour and line style.
 class GuidePillButton : public QPushButton
@@ -690,7 +680,7 @@ QList<QPushButton*> GlyphInspectorWidget::guidePillButtons() const
 
 void GlyphInspectorWidget::updateMetrics()
 {
-    const QString text = characterText(codePoint);
+    const QString text = unicode_blocks::codePointText(codePoint);
     const QFont design = inspectorDesignFont(glyphFont);
     const QRawFont raw = QRawFont::fromFont(design, QFontDatabase::Any);
     metrics = GlyphMetrics();
@@ -769,7 +759,7 @@ std::array<bool, 11> GlyphInspectorWidget::computeGuideAvailability() const
     double referenceAscent = fm.ascent();
     if (selected && codePoint != 0) {
         const QRawFont raw = QRawFont::fromFont(enlarged);
-        if (raw.isValid() && !raw.glyphIndexesForString(characterText(codePoint)).isEmpty()) {
+        if (raw.isValid() && !raw.glyphIndexesForString(unicode_blocks::codePointText(codePoint)).isEmpty()) {
             referenceAscent = raw.ascent();
         }
     }

@@ -1,5 +1,6 @@
 #include "tabs/glyph/glyphpreviewwidget.h"
 
+#include "engine/unicodeblocks.h"
 #include "tabs/glyph/glyphinspectorshared_p.h"
 #include "tabs/glyph/glyphpreviewwidget_p.h"
 #include "widgetkit/fontui.h"
@@ -698,10 +699,7 @@ const GlyphPreviewWidget::Measure& GlyphPreviewWidget::ensureMeasure()
     m->metrics.emplace(m->font, this);
     const QFontMetricsF& fm = *m->metrics;
     m->raw = QRawFont::fromFont(m->font, QFontDatabase::Any);
-    if (codePoint >= 1 && codePoint <= 0x10FFFF) {
-        const char32_t c = codePoint;
-        m->text = QString::fromUcs4(&c, 1);
-    }
+    m->text = unicode_blocks::codePointText(codePoint);
 
     GlyphMeasure& v = m->values;
     v.ascent = fm.ascent();

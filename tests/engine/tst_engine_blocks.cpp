@@ -12,6 +12,8 @@ private slots:
     void knownRows();
     void formatCodePoint_data();
     void formatCodePoint();
+    void codePointText_data();
+    void codePointText();
     void findBlockIndex_data();
     void findBlockIndex();
     void blockName_data();
@@ -95,6 +97,25 @@ void TestEngineBlocks::formatCodePoint()
     QFETCH(uint, cp);
     QFETCH(QString, text);
     QCOMPARE(unicode_blocks::formatCodePoint(cp), text);
+}
+
+void TestEngineBlocks::codePointText_data()
+{
+    QTest::addColumn<uint>("cp");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("A") << 0x41u << QStringLiteral("A");
+    QTest::newRow("e acute") << 0xE9u << QStringLiteral("\u00e9");
+    QTest::newRow("beyond the basic plane") << 0x1D400u << QStringLiteral("\U0001D400");
+    QTest::newRow("last") << 0x10FFFDu << QString::fromUcs4(U"\U0010FFFD", 1);
+    QTest::newRow("zero") << 0u << QString();
+    QTest::newRow("beyond Unicode") << 0x110000u << QString();
+}
+
+void TestEngineBlocks::codePointText()
+{
+    QFETCH(uint, cp);
+    QFETCH(QString, text);
+    QCOMPARE(unicode_blocks::codePointText(cp), text);
 }
 
 void TestEngineBlocks::findBlockIndex_data()
