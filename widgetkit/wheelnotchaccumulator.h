@@ -14,7 +14,6 @@ public:
     int add(int angleDeltaY);
     int add(const QWheelEvent* event);
     void reset() { m_pending = 0; }
-    int pending() const { return m_pending; }
 
     static constexpr int kNotch = 120;
 
