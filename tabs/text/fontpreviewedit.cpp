@@ -30,27 +30,57 @@ bool isPlainEscape(const QKeyEvent* event)
            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-} // namespace
-
-// Sits at both ends of every line-height pass in the undo history. The document runs it with
-// recording off while it undoes or redoes the pass, so the pass never brings an old line height
-// back: the height is the editor's setting, not part of the text's history.
-class FontPreviewEdit::LineHeightKeeper : public QAbstractUndoItem
+// Where the user's cursor and view were, put back after the history was stepped through for a fixer.
+class ViewKeeper
 {
 public:
-    explicit LineHeightKeeper(FontPreviewEdit* edit) : edit(edit) {}
-
-    void undo() override { keep(); }
-    void redo() override { keep(); }
+    explicit ViewKeeper(QTextEdit* edit)
+        : edit(edit), anchor(edit->textCursor().anchor()), position(edit->textCursor().position()),
+          horizontal(edit->horizontalScrollBar()->value()), vertical(edit->verticalScrollBar()->value())
+    {
+    }
+    ~ViewKeeper()
+    {
+        QTextCursor cursor = edit->textCursor();
+        if (cursor.anchor() != anchor || cursor.position() != position) {
+            const int last = std::max(0, edit->document()->characterCount() - 1);
+            cursor.setPosition(qBound(0, anchor, last));
+            cursor.setPosition(qBound(0, position, last), QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+        }
+        edit->horizontalScrollBar()->setValue(horizontal);
+        edit->verticalScrollBar()->setValue(vertical);
+    }
+    ViewKeeper(const ViewKeeper&) = delete;
+    ViewKeeper& operator=(const ViewKeeper&) = delete;
 
 private:
-    void keep()
+    QTextEdit* edit;
+    int anchor;
+    int position;
+    int horizontal;
+    int vertical;
+};
+
+} // namespace
+
+// Opens every history step (and is the whole of a throwaway one). The document runs it with
+// recording off while it undoes or redoes, so it can bring the paragraphs to the current line
+// height without touching the history: first thing on redo, last thing on undo.
+class FontPreviewEdit::HistoryFixer : public QAbstractUndoItem
+{
+public:
+    explicit HistoryFixer(FontPreviewEdit* edit) : edit(edit) {}
+
+    void undo() override { fix(); }
+    void redo() override { fix(); }
+
+private:
+    void fix()
     {
-        if (!edit || edit->applyingLineHeight) {
-            return;
+        if (edit && !edit->applyingLineHeight) {
+            edit->matchSettings();
         }
-        const QScopedValueRollback<bool> guard(edit->applyingLineHeight, true);
-        edit->mergeLineHeightIntoBlocks();
     }
 
     QPointer<FontPreviewEdit> edit;
@@ -64,7 +94,15 @@ FontPreviewEdit::FontPreviewEdit(QWidget* parent) : QTextEdit(parent)
     horizontalScrollBar()->setProperty("is_readonly", true);
     setFocusPolicy(Qt::ClickFocus);
     document()->setDocumentMargin(fontui::dpf(8, dpr));
+    // The margin is a setting, not an edit.
+    document()->clearUndoRedoStacks(QTextDocument::UndoAndRedoStacks);
     connect(this, &QTextEdit::textChanged, this, &FontPreviewEdit::onContentsChanged);
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
+        ++stepCount;
+        if (!recordingOwnStep && !steppingHistory && !settingText && !applyingLineHeight) {
+            newStepPending = true;
+        }
+    });
 }
 
 void FontPreviewEdit::setDpr(double ratio)
@@ -72,7 +110,7 @@ void FontPreviewEdit::setDpr(double ratio)
     if (!fontui::storeDpr(dpr, ratio)) {
         return;
     }
-    document()->setDocumentMargin(fontui::dpf(8, dpr));
+    applyUnrecorded();
 }
 
 void FontPreviewEdit::setPreviewText(const QString& text)
@@ -80,10 +118,15 @@ void FontPreviewEdit::setPreviewText(const QString& text)
     {
         const QScopedValueRollback<bool> guard(settingText, true);
         QTextEdit::setPlainText(text);
+        const QScopedValueRollback<bool> passGuard(applyingLineHeight, true);
+        matchSettings();
     }
-    applyLineHeightToAll();
     document()->clearUndoRedoStacks(QTextDocument::UndoAndRedoStacks);
     knownText = toPlainText();
+    historyText = document()->toRawText();
+    newStepPending = false;
+    rawTextDirty = false;
+    deletionRunStep = -1;
 }
 
 void FontPreviewEdit::setLineHeight(double factor)
@@ -94,22 +137,10 @@ void FontPreviewEdit::setLineHeight(double factor)
 
 void FontPreviewEdit::applyLineHeightToAll()
 {
-    QTextDocument* doc = document();
-    if (applyingLineHeight || !doc) {
+    if (applyingLineHeight || !document()) {
         return;
     }
-    const QScopedValueRollback<bool> guard(applyingLineHeight, true);
-    const bool recorded = doc->isUndoRedoEnabled();
-    QTextCursor cursor(doc);
-    cursor.beginEditBlock();
-    if (recorded) {
-        doc->appendUndoItem(new LineHeightKeeper(this));
-    }
-    mergeLineHeightIntoBlocks();
-    if (recorded) {
-        doc->appendUndoItem(new LineHeightKeeper(this));
-    }
-    cursor.endEditBlock();
+    applyUnrecorded();
 }
 
 void FontPreviewEdit::mergeLineHeightIntoBlocks()
@@ -137,8 +168,63 @@ bool FontPreviewEdit::lineHeightUniform() const
     return true;
 }
 
+void FontPreviewEdit::matchSettings()
+{
+    QTextDocument* doc = document();
+    const QScopedValueRollback<bool> guard(applyingLineHeight, true);
+    const qreal margin = fontui::dpf(8, dpr);
+    if (!qFuzzyCompare(doc->documentMargin(), margin)) {
+        doc->setDocumentMargin(margin);
+    }
+    if (!lineHeightUniform()) {
+        mergeLineHeightIntoBlocks();
+    }
+}
+
+bool FontPreviewEdit::settingsMatched() const
+{
+    return qFuzzyCompare(document()->documentMargin(), fontui::dpf(8, dpr)) && lineHeightUniform();
+}
+
+void FontPreviewEdit::applyUnrecorded()
+{
+    QTextDocument* doc = document();
+    if (!doc || settingsMatched()) {
+        return;
+    }
+    if (!doc->isUndoRedoEnabled()) {
+        matchSettings();
+        return;
+    }
+    {
+        const QScopedValueRollback<bool> guard(steppingHistory, true);
+        const ViewKeeper keeper(this);
+        if (!doc->isRedoAvailable()) {
+            // A throwaway step: undoing it runs the fixer, and it leaves nothing behind.
+            doc->appendUndoItem(new HistoryFixer(this));
+            doc->undo();
+            doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+        } else {
+            // The next redo step opens with a fixer, which its undo runs last.
+            doc->redo();
+            doc->undo();
+        }
+    }
+    if (!settingsMatched()) {
+        // A step that QTextEdit recorded without a fixer (during a composition): the height the
+        // user set matters more than the redo steps.
+        QTextCursor cursor(doc);
+        cursor.beginEditBlock();
+        matchSettings();
+        cursor.endEditBlock();
+    }
+    historyText = doc->toRawText();
+    rawTextDirty = false;
+}
+
 void FontPreviewEdit::onContentsChanged()
 {
+    rawTextDirty = true;
     if (settingText || applyingLineHeight || steppingHistory) {
         return;
     }
@@ -161,25 +247,87 @@ void FontPreviewEdit::stepHistory(bool redo)
     if (!doc || isReadOnly() || !doc->isUndoRedoEnabled()) {
         return;
     }
+    settleHistory();
     {
         const QScopedValueRollback<bool> guard(steppingHistory, true);
-        const QString before = toPlainText();
-        while (redo ? doc->isRedoAvailable() : doc->isUndoAvailable()) {
-            const int left = redo ? doc->availableRedoSteps() : doc->availableUndoSteps();
-            redo ? QTextEdit::redo() : QTextEdit::undo();
-            if (toPlainText() != before) {
-                break;
-            }
-            if ((redo ? doc->availableRedoSteps() : doc->availableUndoSteps()) >= left) {
-                break; // no progress
-            }
-        }
+        redo ? QTextEdit::redo() : QTextEdit::undo();
     }
-    // Text put back by the history carries the paragraph formats it had when it was removed.
-    if (!lineHeightUniform()) {
-        applyLineHeightToAll();
-    }
+    // A redo puts text back with the paragraph formats it was typed with.
+    applyUnrecorded();
+    historyText = doc->toRawText();
+    rawTextDirty = false;
+    newStepPending = false;
+    deletionRunStep = -1;
     reportIfTextChanged();
+}
+
+void FontPreviewEdit::settleHistory()
+{
+    QTextDocument* doc = document();
+    if (!doc || settingText || steppingHistory || recordingOwnStep || applyingLineHeight) {
+        return;
+    }
+    if (!newStepPending) {
+        if (rawTextDirty) {
+            historyText = doc->toRawText();
+            rawTextDirty = false;
+        }
+        return;
+    }
+    newStepPending = false;
+    rawTextDirty = false;
+    const QString before = historyText;
+    const QString after = doc->toRawText();
+    historyText = after;
+    if (composing || !doc->isUndoRedoEnabled() || !doc->isUndoAvailable() || doc->isRedoAvailable()) {
+        return;
+    }
+
+    // The step as one replacement; document positions count UTF-16 units as the raw text does.
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before.at(prefix) == after.at(prefix)) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix)) {
+        ++suffix;
+    }
+    const int pos = int(prefix);
+    const int removed = int(before.size() - prefix - suffix);
+    const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
+    const bool deletion = removed > 0 && inserted.isEmpty();
+    // Backspace and Delete runs stay one step, as QTextEdit keeps them.
+    const bool joinRun = deletion && deletionRunStep == stepCount - 1 &&
+                         (pos == deletionRunPos || pos + removed == deletionRunPos);
+
+    const QScopedValueRollback<bool> own(recordingOwnStep, true);
+    const QScopedValueRollback<bool> quiet(steppingHistory, true);
+    const ViewKeeper keeper(this);
+    doc->undo();
+    if (doc->toRawText() != before) {
+        doc->redo(); // more than one step: leave it as recorded
+        deletionRunStep = -1;
+        return;
+    }
+    QTextCursor cursor(doc);
+    if (joinRun) {
+        cursor.joinPreviousEditBlock();
+    } else {
+        cursor.beginEditBlock();
+        doc->appendUndoItem(new HistoryFixer(this));
+    }
+    cursor.setPosition(pos);
+    cursor.setPosition(pos + removed, QTextCursor::KeepAnchor);
+    if (inserted.isEmpty()) {
+        cursor.removeSelectedText();
+    } else {
+        cursor.insertText(inserted);
+    }
+    cursor.endEditBlock();
+    deletionRunStep = deletion ? stepCount : -1;
+    deletionRunPos = pos;
 }
 
 bool FontPreviewEdit::event(QEvent* e)
@@ -192,7 +340,17 @@ bool FontPreviewEdit::event(QEvent* e)
         // The viewport paints the text; the frame and the scroll-bar corner are never drawn.
         return true;
     }
-    return QTextEdit::event(e);
+    const bool handled = QTextEdit::event(e);
+    settleHistory();
+    return handled;
+}
+
+bool FontPreviewEdit::viewportEvent(QEvent* e)
+{
+    // Drops and middle-button pastes arrive here.
+    const bool handled = QTextEdit::viewportEvent(e);
+    settleHistory();
+    return handled;
 }
 
 void FontPreviewEdit::wheelEvent(QWheelEvent* e)
@@ -261,11 +419,23 @@ void FontPreviewEdit::insertFromMimeData(const QMimeData* source)
         text = textlimits::safeLeft(text, textlimits::kMaxTextUnits);
         emit sigToast(tr("Pasted text was truncated to %1 characters").arg(textlimits::kMaxTextUnits));
     }
+    QTextDocument* doc = document();
     QTextCursor cursor = textCursor();
+    const QScopedValueRollback<bool> own(recordingOwnStep, true);
     cursor.beginEditBlock();
+    if (doc->isUndoRedoEnabled()) {
+        doc->appendUndoItem(new HistoryFixer(this));
+    }
     insertPlainText(text);
-    applyLineHeightToAll();
+    // Pasted paragraphs take the format of the one pasted into; this only mends a stray one.
+    {
+        const QScopedValueRollback<bool> guard(applyingLineHeight, true);
+        if (!lineHeightUniform()) {
+            mergeLineHeightIntoBlocks();
+        }
+    }
     cursor.endEditBlock();
+    deletionRunStep = -1;
 }
 
 void FontPreviewEdit::contextMenuEvent(QContextMenuEvent* e)
@@ -281,6 +451,9 @@ void FontPreviewEdit::contextMenuEvent(QContextMenuEvent* e)
         if (undo || redo) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, [this, redo] { stepHistory(redo); });
+        } else {
+            // Cut, Paste and Delete record their step after the menu's own handler.
+            connect(action, &QAction::triggered, this, &FontPreviewEdit::settleHistory);
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -41,19 +41,28 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
-    class LineHeightKeeper;
+    class HistoryFixer;
 
     void applyLineHeightToAll();
     // The line-height formats merged into every block; records nothing when the document does not.
     void mergeLineHeightIntoBlocks();
     bool lineHeightUniform() const;
+    // Paragraph heights and the margin as the editor's settings give them. Run by the history's
+    // fixers while the document undoes or redoes, so nothing it changes is recorded.
+    void matchSettings();
+    bool settingsMatched() const;
+    // Brings the document to the settings without adding to its history or dropping redo steps.
+    void applyUnrecorded();
     void onContentsChanged();
     void reportIfTextChanged();
-    // One user undo or redo: steps over history entries that change no text (line-height passes),
-    // so the line height always stays the one set.
+    // One user undo or redo: exactly one step of the document's history.
     void stepHistory(bool redo);
+    // Gives a history step that QTextEdit just recorded a fixer at its start, so that undoing it
+    // ends with the paragraphs at the current line height.
+    void settleHistory();
 
     double dpr = 1.0;
     double lineHeight = 1.4;
@@ -61,6 +70,16 @@ private:
     bool settingText = false;
     bool composing = false;
     bool steppingHistory = false;
+    bool recordingOwnStep = false;
+    bool newStepPending = false;
+    bool rawTextDirty = false;
+    // The document's raw text when the history last settled.
+    QString historyText;
+    // A deletion run recorded by settleHistory, which the next adjacent deletion joins as QTextEdit
+    // would: its position and the step count when it was recorded.
+    int deletionRunPos = -1;
+    int deletionRunStep = -1;
+    int stepCount = 0;
     // The plain text last reported (or set): a change of formats alone is no user edit.
     QString knownText;
     fontui::WheelNotchAccumulator wheelNotches;

@@ -9,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QClipboard>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <cmath>
 #include <limits>
@@ -107,6 +109,8 @@ private slots:
     void resetRestoresDefaults();
     void newFaceHidesResetWithItsOverrides();
     void lastUsedItem();
+    void historyAcrossPasses_data();
+    void historyAcrossPasses();
     void emptyCurrentTextIgnored();
     void defaultPresetsWritten();
     void presetValues_data();
@@ -358,6 +362,148 @@ void TestTextPreviewTab::lastUsedItem()
     QCOMPARE(combo(tab)->currentIndex(), 0);
     QCOMPARE(texts.last().at(0).toString(), QStringLiteral("restored"));
     QVERIFY(!editor(tab)->document()->isUndoAvailable());
+}
+
+void TestTextPreviewTab::historyAcrossPasses_data()
+{
+    // Each step: an action, then the text and the line height it leaves. The text starts as
+    // "base" at 1.4. Typing goes to the end of the text; a preset replaces the text and its history.
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<double>>("heights");
+
+    QTest::newRow("type, height, undo, redo")
+        << QStringList{"type: ab", "height:20", "undo", "redo"}
+        << QStringList{"base ab", "base ab", "base", "base ab"} << QList<double>{1.4, 2.0, 2.0, 2.0};
+    QTest::newRow("redo survives a height change")
+        << QStringList{"type: ab", "undo", "height:18", "redo", "undo", "height:12", "redoY"}
+        << QStringList{"base ab", "base", "base", "base ab", "base", "base", "base ab"}
+        << QList<double>{1.4, 1.4, 1.8, 1.8, 1.8, 1.2, 1.2};
+    QTest::newRow("one undo, one edit")
+        << QStringList{"type: a", "backspace", "type:z", "undo", "undo", "undo", "undo", "redo", "redo", "redo",
+                       "redo"}
+        << QStringList{"base a", "base ", "base z", "base ", "base a", "base", "base", "base a", "base ", "base z",
+                       "base z"}
+        << QList<double>{1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4};
+    // Typing over the last character with the same one changes no text, but is an edit of its own.
+    QTest::newRow("an edit that keeps the text")
+        << QStringList{"type: a", "retype", "undo", "undo", "redo", "redo"}
+        << QStringList{"base a", "base a", "base a", "base", "base a", "base a"}
+        << QList<double>{1.4, 1.4, 1.4, 1.4, 1.4, 1.4};
+    QTest::newRow("paragraphs come back at the height set")
+        << QStringList{"type:x", "enter", "type:y", "undo", "undo", "height:22", "redo", "redo", "undo",
+                       "undo", "height:16", "undo", "redo"}
+        << QStringList{"basex", "basex\n", "basex\ny", "basex\n", "basex", "basex", "basex\n", "basex\ny",
+                       "basex\n", "basex", "basex", "base", "basex"}
+        << QList<double>{1.4, 1.4, 1.4, 1.4, 1.4, 2.2, 2.2, 2.2, 2.2, 2.2, 1.6, 1.6, 1.6};
+    QTest::newRow("backspace run is one step")
+        << QStringList{"backspace", "backspace", "height:25", "undo", "redo", "undo"}
+        << QStringList{"bas", "ba", "ba", "base", "ba", "base"} << QList<double>{1.4, 1.4, 2.5, 2.5, 2.5, 2.5};
+    QTest::newRow("paste, height, undo, redo")
+        << QStringList{"paste:P\nQ", "height:11", "undo", "redo", "undo", "undo"}
+        << QStringList{"baseP\nQ", "baseP\nQ", "base", "baseP\nQ", "base", "base"}
+        << QList<double>{1.4, 1.1, 1.1, 1.1, 1.1, 1.1};
+    QTest::newRow("spacing, invert and ratio keep redo")
+        << QStringList{"type: a", "type:\n", "undo", "spacing:8", "invert", "dpr:2", "redo", "undo", "undo",
+                       "invert", "spacing:0", "redo", "redo"}
+        << QStringList{"base a", "base a\n", "base a", "base a", "base a", "base a", "base a\n", "base a",
+                       "base", "base", "base", "base a", "base a\n"}
+        << QList<double>{1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4};
+    QTest::newRow("preset, undo, undo, redo, redo")
+        << QStringList{"type:!", "height:15", "preset:Digits & Symbols", "undo", "undo", "redo", "redo",
+                       "type:?", "undo", "redo"}
+        << QStringList{"base!", "base!", "0123456789 1/2 3/4 fi fl -> != ===", "0123456789 1/2 3/4 fi fl -> != ===",
+                       "0123456789 1/2 3/4 fi fl -> != ===", "0123456789 1/2 3/4 fi fl -> != ===",
+                       "0123456789 1/2 3/4 fi fl -> != ===", "0123456789 1/2 3/4 fi fl -> != ===?",
+                       "0123456789 1/2 3/4 fi fl -> != ===", "0123456789 1/2 3/4 fi fl -> != ===?"}
+        << QList<double>{1.4, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5};
+}
+
+void TestTextPreviewTab::historyAcrossPasses()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<double>, heights);
+    QCOMPARE(texts.size(), actions.size());
+    QCOMPARE(heights.size(), actions.size());
+
+    TextPreviewTab tab;
+    tab.resize(800, 400);
+    // As the main view does: the spacing reaches the editor through the preview font.
+    connect(&tab, &TextPreviewTab::sigLetterSpacingChanged, &tab, [&tab](double spacing) {
+        QFont font = QApplication::font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        tab.applyFont(font);
+    });
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.setCurrentText(QStringLiteral("base"));
+    FontPreviewEdit* edit = editor(tab);
+    edit->setFocus();
+    const auto toEnd = [edit] {
+        QTextCursor cursor = edit->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        edit->setTextCursor(cursor);
+    };
+    toEnd();
+
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const QString action = actions.at(i);
+        const QString arg = action.section(QLatin1Char(':'), 1);
+        if (action.startsWith(QLatin1String("type:"))) {
+            toEnd();
+            for (const QChar c : arg) {
+                if (c == QLatin1Char('\n')) {
+                    QTest::keyClick(edit, Qt::Key_Return);
+                } else {
+                    QTest::keyClicks(edit, QString(c));
+                }
+            }
+        } else if (action == QLatin1String("retype")) {
+            toEnd();
+            QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClicks(edit, edit->textCursor().selectedText());
+        } else if (action == QLatin1String("enter")) {
+            toEnd();
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else if (action == QLatin1String("backspace")) {
+            toEnd();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else if (action.startsWith(QLatin1String("paste:"))) {
+            toEnd();
+            QGuiApplication::clipboard()->setText(arg);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (action.startsWith(QLatin1String("height:"))) {
+            heightSlider(tab)->setValue(arg.toInt());
+        } else if (action.startsWith(QLatin1String("spacing:"))) {
+            spacingSlider(tab)->setValue(arg.toInt());
+        } else if (action == QLatin1String("invert")) {
+            invertButton(tab)->click();
+        } else if (action.startsWith(QLatin1String("dpr:"))) {
+            tab.setDpr(arg.toDouble());
+        } else if (action.startsWith(QLatin1String("preset:"))) {
+            combo(tab)->setCurrentIndex(combo(tab)->findText(arg));
+        } else if (action == QLatin1String("undo")) {
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        } else if (action == QLatin1String("redo")) {
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        } else if (action == QLatin1String("redoY")) {
+            QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
+        }
+
+        const QByteArray where = QByteArray::number(i) + " " + action.toUtf8();
+        QVERIFY2(edit->toPlainText() == texts.at(i),
+                 where + ": " + edit->toPlainText().toUtf8() + " != " + texts.at(i).toUtf8());
+        QVERIFY2(qFuzzyCompare(tab.lineHeight(), heights.at(i)), where);
+        QCOMPARE(heightSlider(tab)->value(), qRound(heights.at(i) * 10));
+        for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+            QVERIFY2(block.blockFormat().lineHeightType() == QTextBlockFormat::ProportionalHeight &&
+                         qFuzzyCompare(block.blockFormat().lineHeight(), heights.at(i) * 100.0),
+                     where + " block " + QByteArray::number(block.blockNumber()));
+        }
+    }
 }
 
 void TestTextPreviewTab::emptyCurrentTextIgnored()
