@@ -281,15 +281,33 @@ int TextToolbar::inlineWidth() const
     if (shown(featuresButton)) {
         width += featuresButton->sizeHint().width() + itemSpacing;
     }
-    if (shown(resetButton)) {
-        width += resetButton->sizeHint().width() + itemSpacing;
-    }
+    // Reset counts also while hidden: showing it must never switch the mode.
+    width += resetButton->sizeHint().width() + itemSpacing;
     return width;
+}
+
+void TextToolbar::setModeHeld(bool held)
+{
+    if (held == modeHeld) {
+        return;
+    }
+    modeHeld = held;
+    if (!held) {
+        relayout();
+    }
+}
+
+bool TextToolbar::compactFor(int width) const
+{
+    if (modeHeld && compactKnown) {
+        return compact;
+    }
+    return width > 0 && width < inlineWidth();
 }
 
 void TextToolbar::updateCompactMode(int width)
 {
-    const bool wantCompact = width > 0 && width < inlineWidth();
+    const bool wantCompact = compactFor(width);
     if (compactKnown && wantCompact == compact) {
         return;
     }
@@ -318,7 +336,7 @@ void TextToolbar::updateCompactMode(int width)
 
 int TextToolbar::layoutItems(int width, bool measureOnly) const
 {
-    const bool compactNow = width > 0 && width < inlineWidth();
+    const bool compactNow = compactFor(width);
     const int rightLimit = std::max(sideMargin, width - sideMargin);
     const bool resetShown = shown(resetButton);
 
@@ -581,6 +599,13 @@ TextPreviewTab::TextPreviewTab(QWidget* parent) : QWidget(parent)
         emit sigInteractionClearFocus();
     });
     connect(letterSpacingSlider, &QSlider::sliderPressed, this, &TextPreviewTab::sigInteractionClearFocus);
+    // A held slider stays where the mouse has it: the toolbar keeps its mode until the release.
+    for (QSlider* slider : {lineHeightSlider, letterSpacingSlider}) {
+        connect(slider, &QSlider::sliderPressed, this, [this] { toolbar->setModeHeld(true); });
+        connect(slider, &QSlider::sliderReleased, this, [this] {
+            toolbar->setModeHeld(lineHeightSlider->isSliderDown() || letterSpacingSlider->isSliderDown());
+        });
+    }
     connect(aaButton, &QPushButton::toggled, this, [this](bool on) {
         emit sigInteractionClearFocus();
         if (on && aaButton->isVisible()) {

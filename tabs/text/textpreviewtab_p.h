@@ -78,6 +78,8 @@ public:
     void updateMetrics();
     int singleRowHeight() const;
     int inlineWidth() const;
+    // While held (a slider is being dragged) the mode stays as it is; the release decides afresh.
+    void setModeHeld(bool held);
     void updateCompactMode(int width);
     // Places the items for a width (unless measuring) and returns the height they take.
     int layoutItems(int width, bool measureOnly) const;
@@ -95,6 +97,7 @@ protected:
 private:
     void reflow();
     int effectiveWidth() const;
+    bool compactFor(int width) const;
 
     QComboBox* presetCombo;
     QWidget* lineHeightRow;
@@ -114,4 +117,5 @@ private:
     int rowSpacing = 4;
     bool compact = false;
     bool compactKnown = false;
+    bool modeHeld = false;
 };

@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -49,6 +51,23 @@ QList<int> itemKinds(const QComboBox* combo)
         kinds << combo->itemData(i, kPresetKindRole).toInt();
     }
     return kinds;
+}
+
+// The centre of a horizontal slider's handle, in the slider's coordinates.
+QPoint handleCentre(const QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
 } // namespace
@@ -127,6 +146,7 @@ private slots:
     void svgPaintAfterTabIsGone();
     void toolbarModes();
     void leavingCompactClosesPanel();
+    void sliderDragKeepsToolbarMode();
     void aaPanelStaysInside();
 };
 
@@ -829,6 +849,66 @@ void TestTextPreviewTab::leavingCompactClosesPanel()
     QCOMPARE(focus.count(), 0);
     QCOMPARE(lineHeightRow(tab)->parentWidget(), toolbar(tab));
     QVERIFY(lineHeightRow(tab)->isVisible());
+}
+
+void TestTextPreviewTab::sliderDragKeepsToolbarMode()
+{
+    TextPreviewTab probe;
+    probe.resize(1400, 400);
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe));
+    // Exactly the one-row width in the default state, Reset hidden.
+    QVERIFY(resetButton(probe)->isHidden());
+    const int threshold = toolbar(probe)->inlineWidth();
+    probe.hide();
+
+    TextPreviewTab tab;
+    tab.resize(threshold, 400);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    TextToolbar* bar = toolbar(tab);
+    QCOMPARE(bar->width(), threshold);
+    QVERIFY(!bar->isCompact());
+
+    QSlider* slider = heightSlider(tab);
+    const QPoint place = slider->mapTo(&tab, QPoint());
+    const QPoint start = handleCentre(slider);
+    QTest::mousePress(slider, Qt::LeftButton, {}, start);
+    QVERIFY(slider->isSliderDown());
+    for (int dx : {4, 10, 20, 40, 80}) {
+        QTest::mouseMove(slider, start + QPoint(dx, 0));
+        QVERIFY2(slider->value() > 14, QByteArray::number(dx));
+        // Reset has appeared; the row, the slider and its handle stay under the mouse.
+        QVERIFY(!resetButton(tab)->isHidden());
+        QVERIFY(!bar->isCompact());
+        QVERIFY(slider->isVisible());
+        QCOMPARE(slider->mapTo(&tab, QPoint()), place);
+        if (slider->value() < slider->maximum()) {
+            // Within one step of the mouse (the handle moves in whole steps).
+            const int step = slider->width() / (slider->maximum() - slider->minimum()) + 2;
+            QVERIFY2(qAbs(handleCentre(slider).x() - (start.x() + dx)) <= step, QByteArray::number(dx));
+        }
+    }
+
+    // Held across the threshold the other way: still one row until the release.
+    tab.resize(threshold - 40, 400);
+    QCOMPARE(bar->width(), threshold - 40);
+    QVERIFY(!bar->isCompact());
+    QCOMPARE(slider->mapTo(&tab, QPoint()), place);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, start + QPoint(80, 0));
+    QVERIFY(bar->isCompact());
+
+    // Showing or hiding Reset never switches the mode, at the threshold or one pixel below it.
+    for (int width : {threshold, threshold - 1}) {
+        tab.resize(width, 400);
+        const bool compact = bar->isCompact();
+        QCOMPARE(compact, width < threshold);
+        for (double height : {1.4, 1.8, 1.4}) {
+            tab.setLineHeight(height);
+            QCOMPARE(resetButton(tab)->isHidden(), height == 1.4);
+            QCOMPARE(bar->isCompact(), compact);
+        }
+    }
 }
 
 void TestTextPreviewTab::aaPanelStaysInside()
