@@ -274,12 +274,15 @@ void FontPreviewEdit::settleHistory()
         }
         return;
     }
+    if (composing) {
+        return; // settled once the composition is over, from the text before the step
+    }
     newStepPending = false;
     rawTextDirty = false;
     const QString before = historyText;
     const QString after = doc->toRawText();
     historyText = after;
-    if (composing || !doc->isUndoRedoEnabled() || !doc->isUndoAvailable() || doc->isRedoAvailable()) {
+    if (!doc->isUndoRedoEnabled() || !doc->isUndoAvailable() || doc->isRedoAvailable()) {
         return;
     }
 
@@ -312,7 +315,7 @@ void FontPreviewEdit::settleHistory()
         return;
     }
     QTextCursor cursor(doc);
-    if (joinRun) {
+    if (joinRun && doc->isUndoAvailable()) {
         cursor.joinPreviousEditBlock();
     } else {
         cursor.beginEditBlock();

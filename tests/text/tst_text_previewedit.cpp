@@ -70,6 +70,8 @@ private slots:
     void undoOverLineHeightOnlyIsNoEdit();
     void undoRestoredParagraphTakesLineHeight();
     void contextMenuUndoStepsLikeKeys();
+    void historyKeepsCursorAndView();
+    void historyAfterComposition();
     void ctrlWheelZoomsPerNotch_data();
     void ctrlWheelZoomsPerNotch();
     void escapeLeavesField();
@@ -310,6 +312,93 @@ void TestTextPreviewEdit::contextMenuUndoStepsLikeKeys()
     QTRY_VERIFY(undo);
     QCOMPARE(edit.toPlainText(), QStringLiteral("base"));
     QVERIFY(allAtHeight(edit.document(), 190.0, 1));
+}
+
+void TestTextPreviewEdit::historyKeepsCursorAndView()
+{
+    FontPreviewEdit edit;
+    edit.resize(300, 120);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QStringList lines;
+    for (int i = 0; i < 200; ++i) {
+        lines << QStringLiteral("line %1").arg(i);
+    }
+    edit.setPreviewText(lines.join(QLatin1Char('\n')));
+    QScrollBar* bar = edit.verticalScrollBar();
+
+    // Typing at the end keeps the cursor in view.
+    QTextCursor cursor = edit.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    edit.setTextCursor(cursor);
+    edit.ensureCursorVisible();
+    QVERIFY(bar->maximum() > 0);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClicks(&edit, QStringLiteral("tail"));
+    QCOMPARE(edit.textCursor().position(), edit.document()->characterCount() - 1);
+    QVERIFY(edit.viewport()->rect().contains(edit.cursorRect()));
+    QVERIFY(bar->value() > bar->maximum() / 2);
+
+    // Typing and deleting in the middle: the cursor follows the keys, the view stays.
+    const int at = edit.document()->findBlockByNumber(100).position() + 4;
+    cursor.setPosition(at);
+    edit.setTextCursor(cursor);
+    edit.ensureCursorVisible();
+    const int view = bar->value();
+    QTest::keyClicks(&edit, QStringLiteral("xy"));
+    QCOMPARE(edit.textCursor().position(), at + 2);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.textCursor().position(), at + 1);
+    QTest::keyClick(&edit, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(&edit, QStringLiteral("Z"));
+    QCOMPARE(edit.textCursor().position(), at + 2);
+    QCOMPARE(bar->value(), view);
+    QCOMPARE(edit.document()->findBlockByNumber(100).text(), QStringLiteral("linexZ100"));
+
+    // Each undo takes one edit back: the replacement, the Backspace, the typing.
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.document()->findBlockByNumber(100).text(), QStringLiteral("linex 100"));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.document()->findBlockByNumber(100).text(), QStringLiteral("linexy 100"));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.document()->findBlockByNumber(100).text(), QStringLiteral("line 100"));
+    QCOMPARE(bar->value(), view);
+}
+
+void TestTextPreviewEdit::historyAfterComposition()
+{
+    FontPreviewEdit edit;
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.setFocus();
+    edit.setPreviewText(QStringLiteral("one\ntwo"));
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(3);
+    edit.setTextCursor(cursor);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+
+    // A commit that starts the next composition, then the end of that composition.
+    QInputMethodEvent first(QStringLiteral("c"), {});
+    first.setCommitString(QStringLiteral("ab"));
+    QApplication::sendEvent(&edit, &first);
+    QInputMethodEvent second(QString(), {});
+    second.setCommitString(QStringLiteral("c"));
+    QApplication::sendEvent(&edit, &second);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("oneabctwo"));
+    edit.setLineHeight(2.0);
+
+    // Back to the start and forward again, the height held all the way and nothing lost.
+    for (int i = 0; i < 4 && edit.toPlainText() != QStringLiteral("one\ntwo"); ++i) {
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(allAtHeight(edit.document(), 200.0, edit.document()->blockCount()));
+    }
+    QCOMPARE(edit.toPlainText(), QStringLiteral("one\ntwo"));
+    edit.setLineHeight(1.6);
+    for (int i = 0; i < 4 && edit.toPlainText() != QStringLiteral("oneabctwo"); ++i) {
+        QTest::keyClick(&edit, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(allAtHeight(edit.document(), 160.0, edit.document()->blockCount()));
+    }
+    QCOMPARE(edit.toPlainText(), QStringLiteral("oneabctwo"));
 }
 
 void TestTextPreviewEdit::ctrlWheelZoomsPerNotch_data()
