@@ -17,7 +17,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -53,21 +52,14 @@ QList<int> itemKinds(const QComboBox* combo)
     return kinds;
 }
 
-// The centre of a horizontal slider's handle, in the slider's coordinates.
+// The centre of a horizontal slider's handle, in the slider's coordinates: the style moves a
+// handle of its slider length along the slider's width.
 QPoint handleCentre(const QSlider* slider)
 {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.upsideDown = slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft);
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    const int length = slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, slider);
+    const int left = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(),
+                                                     slider->sliderPosition(), slider->width() - length);
+    return QPoint(left + length / 2, slider->height() / 2);
 }
 
 } // namespace
