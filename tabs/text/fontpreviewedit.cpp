@@ -333,6 +333,21 @@ void FontPreviewEdit::settleHistory()
     deletionRunPos = pos;
 }
 
+template <typename Handler>
+bool FontPreviewEdit::settledAfter(Handler handler)
+{
+    // Only after the outermost event: QTextEdit sends events to itself in the middle of an edit.
+    bool handled = false;
+    {
+        const QScopedValueRollback<int> depth(eventDepth, eventDepth + 1);
+        handled = handler();
+    }
+    if (eventDepth == 0) {
+        settleHistory();
+    }
+    return handled;
+}
+
 bool FontPreviewEdit::event(QEvent* e)
 {
     if (e->type() == QEvent::ShortcutOverride && isPlainEscape(static_cast<QKeyEvent*>(e))) {
@@ -343,17 +358,13 @@ bool FontPreviewEdit::event(QEvent* e)
         // The viewport paints the text; the frame and the scroll-bar corner are never drawn.
         return true;
     }
-    const bool handled = QTextEdit::event(e);
-    settleHistory();
-    return handled;
+    return settledAfter([&] { return QTextEdit::event(e); });
 }
 
 bool FontPreviewEdit::viewportEvent(QEvent* e)
 {
     // Drops and middle-button pastes arrive here.
-    const bool handled = QTextEdit::viewportEvent(e);
-    settleHistory();
-    return handled;
+    return settledAfter([&] { return QTextEdit::viewportEvent(e); });
 }
 
 void FontPreviewEdit::wheelEvent(QWheelEvent* e)

@@ -63,6 +63,8 @@ private:
     // Gives a history step that QTextEdit just recorded a fixer at its start, so that undoing it
     // ends with the paragraphs at the current line height.
     void settleHistory();
+    template <typename Handler>
+    bool settledAfter(Handler handler);
 
     double dpr = 1.0;
     double lineHeight = 1.4;
@@ -80,6 +82,7 @@ private:
     int deletionRunPos = -1;
     int deletionRunStep = -1;
     int stepCount = 0;
+    int eventDepth = 0;
     // The plain text last reported (or set): a change of formats alone is no user edit.
     QString knownText;
     fontui::WheelNotchAccumulator wheelNotches;
