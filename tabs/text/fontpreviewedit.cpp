@@ -118,8 +118,7 @@ void FontPreviewEdit::setPreviewText(const QString& text)
     {
         const QScopedValueRollback<bool> guard(settingText, true);
         QTextEdit::setPlainText(text);
-        const QScopedValueRollback<bool> passGuard(applyingLineHeight, true);
-        matchSettings();
+        matchSettings(); // recorded, and cleared with the rest below
     }
     document()->clearUndoRedoStacks(QTextDocument::UndoAndRedoStacks);
     knownText = toPlainText();
