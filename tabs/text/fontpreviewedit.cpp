@@ -86,6 +86,47 @@ private:
     QPointer<FontPreviewEdit> edit;
 };
 
+struct FontPreviewEdit::LineHeightChange
+{
+    double from = 1.4;
+    double to = 1.4;
+    // The next undo leaves the document alone: set while the change is recorded or extended, so
+    // that the redo after it applies the height with the document's recording off.
+    bool skipUndo = false;
+};
+
+// A line-height change as a step of its own: undo and redo bring back the height on either side
+// of it, in the paragraphs and in the editor's setting.
+class FontPreviewEdit::LineHeightStep : public QAbstractUndoItem
+{
+public:
+    LineHeightStep(FontPreviewEdit* edit, std::shared_ptr<LineHeightChange> change)
+        : edit(edit), change(std::move(change))
+    {
+    }
+
+    void undo() override
+    {
+        if (change->skipUndo) {
+            change->skipUndo = false;
+            return;
+        }
+        take(change->from);
+    }
+    void redo() override { take(change->to); }
+
+private:
+    void take(double factor)
+    {
+        if (edit) {
+            edit->takeLineHeightFromHistory(factor);
+        }
+    }
+
+    QPointer<FontPreviewEdit> edit;
+    std::shared_ptr<LineHeightChange> change;
+};
+
 FontPreviewEdit::FontPreviewEdit(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
@@ -130,8 +171,73 @@ void FontPreviewEdit::setPreviewText(const QString& text)
 
 void FontPreviewEdit::setLineHeight(double factor)
 {
-    lineHeight = qBound(kMinLineHeight, factor, kMaxLineHeight);
-    applyLineHeightToAll();
+    recordLineHeight(factor, false);
+}
+
+void FontPreviewEdit::extendLineHeight(double factor)
+{
+    recordLineHeight(factor, true);
+}
+
+void FontPreviewEdit::recordLineHeight(double factor, bool extend)
+{
+    const double wanted = qBound(kMinLineHeight, factor, kMaxLineHeight);
+    QTextDocument* doc = document();
+    if (!doc || !doc->isUndoRedoEnabled()) {
+        lineHeight = wanted;
+        applyLineHeightToAll();
+        return;
+    }
+    std::shared_ptr<LineHeightChange> change = openLineHeightChange.lock();
+    const bool join = extend && change && openLineHeightStep == stepCount && doc->isUndoAvailable() &&
+                      !doc->isRedoAvailable();
+    if (!join && qFuzzyCompare(wanted, lineHeight)) {
+        applyLineHeightToAll(); // no change, no step; only mends a stray paragraph
+        return;
+    }
+    {
+        const QScopedValueRollback<bool> own(recordingOwnStep, true);
+        const QScopedValueRollback<bool> quiet(steppingHistory, true);
+        const ViewKeeper keeper(this);
+        if (join) {
+            change->to = wanted;
+        } else {
+            change = std::make_shared<LineHeightChange>();
+            change->from = lineHeight;
+            change->to = wanted;
+            doc->appendUndoItem(new LineHeightStep(this, change));
+        }
+        // Through the history, so that the step is all it records of the change.
+        change->skipUndo = true;
+        doc->undo();
+        if (change->skipUndo) {
+            // The step is not the newest one after all: apply the height as a pass.
+            change->skipUndo = false;
+            change.reset();
+            lineHeight = wanted;
+        } else {
+            doc->redo();
+            if (join && qFuzzyCompare(change->from, change->to)) {
+                doc->undo();
+                doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+                change.reset();
+            }
+        }
+    }
+    openLineHeightChange = change;
+    openLineHeightStep = stepCount;
+    if (!change) {
+        applyUnrecorded();
+    }
+}
+
+void FontPreviewEdit::takeLineHeightFromHistory(double factor)
+{
+    lineHeight = factor;
+    matchSettings();
+    if (!recordingOwnStep && !fixingSettings) {
+        emit sigLineHeightRestored(factor);
+    }
 }
 
 void FontPreviewEdit::applyLineHeightToAll()
@@ -197,6 +303,7 @@ void FontPreviewEdit::applyUnrecorded()
     }
     {
         const QScopedValueRollback<bool> guard(steppingHistory, true);
+        const QScopedValueRollback<bool> fixing(fixingSettings, true);
         const ViewKeeper keeper(this);
         if (!doc->isRedoAvailable()) {
             // A throwaway step: undoing it runs the fixer, and it leaves nothing behind.
@@ -247,6 +354,8 @@ void FontPreviewEdit::stepHistory(bool redo)
         return;
     }
     settleHistory();
+    // A height change after an undo or redo is a step of its own.
+    openLineHeightChange.reset();
     {
         const QScopedValueRollback<bool> guard(steppingHistory, true);
         redo ? QTextEdit::redo() : QTextEdit::undo();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextEdit>
 
+#include <memory>
+
 class QContextMenuEvent;
 class QMimeData;
 
@@ -22,8 +24,12 @@ public:
 
     // Replaces the whole text; nothing is left to undo and no sigUserEdited follows.
     void setPreviewText(const QString& text);
-    // Bounded to 1.0..2.5 and applied to every paragraph, also when unchanged.
+    // Bounded to 1.0..2.5 and applied to every paragraph, also when unchanged. A change is one
+    // step of the history.
     void setLineHeight(double factor);
+    // As setLineHeight, but joins the last step when that is a line-height change nothing has
+    // followed (the moves of one slider drag); a run back to where it started leaves no step.
+    void extendLineHeight(double factor);
     double lineHeightFactor() const { return lineHeight; }
 
 signals:
@@ -31,6 +37,8 @@ signals:
     void sigUserEdited();
     void sigZoomRequested(int steps);
     void sigFocusChanged(bool focused);
+    // An undo or redo put this line height back.
+    void sigLineHeightRestored(double factor);
 
 protected:
     bool event(QEvent* e) override;
@@ -45,6 +53,12 @@ protected:
 
 private:
     class HistoryFixer;
+    class LineHeightStep;
+    struct LineHeightChange;
+
+    void recordLineHeight(double factor, bool extend);
+    // Run by a line-height step while the document undoes or redoes it.
+    void takeLineHeightFromHistory(double factor);
 
     void applyLineHeightToAll();
     // The line-height formats merged into every block; records nothing when the document does not.
@@ -75,6 +89,8 @@ private:
     bool recordingOwnStep = false;
     bool newStepPending = false;
     bool rawTextDirty = false;
+    // Set while the history is stepped through only to bring the document to the settings.
+    bool fixingSettings = false;
     // The document's raw text when the history last settled.
     QString historyText;
     // A deletion run recorded by settleHistory, which the next adjacent deletion joins as QTextEdit
@@ -83,6 +99,9 @@ private:
     int deletionRunStep = -1;
     int stepCount = 0;
     int eventDepth = 0;
+    // The last line-height step while it is the newest one, and the step count it was left at.
+    std::weak_ptr<LineHeightChange> openLineHeightChange;
+    int openLineHeightStep = -1;
     // The plain text last reported (or set): a change of formats alone is no user edit.
     QString knownText;
     fontui::WheelNotchAccumulator wheelNotches;

@@ -589,10 +589,15 @@ TextPreviewTab::TextPreviewTab(QWidget* parent) : QWidget(parent)
     connect(editor, &FontPreviewEdit::sigToast, this, &TextPreviewTab::sigToast);
     connect(editor, &FontPreviewEdit::sigZoomRequested, this, &TextPreviewTab::sigZoomRequested);
     connect(editor, &FontPreviewEdit::sigFocusChanged, surfaceFrame, &fontui::SurfaceFrame::setFocused);
+    connect(editor, &FontPreviewEdit::sigLineHeightRestored, this, &TextPreviewTab::onLineHeightRestored);
     connect(lineHeightSlider, &QSlider::valueChanged, this, [this](int v) {
-        setLineHeight(v / 10.0);
+        // One drag, press to release, is one step of the text's history.
+        const bool held = lineHeightSlider->isSliderDown();
+        applyLineHeight(v / 10.0, held && heightDragStepped);
+        heightDragStepped = held;
         emit sigInteractionClearFocus();
     });
+    connect(lineHeightSlider, &QSlider::sliderPressed, this, [this] { heightDragStepped = false; });
     connect(lineHeightSlider, &QSlider::sliderPressed, this, &TextPreviewTab::sigInteractionClearFocus);
     connect(letterSpacingSlider, &QSlider::valueChanged, this, [this](int v) {
         setLetterSpacing(v * 0.5);
@@ -755,10 +760,24 @@ void TextPreviewTab::onPresetChanged(int index)
 
 void TextPreviewTab::setLineHeight(double factor)
 {
+    applyLineHeight(factor, false);
+}
+
+void TextPreviewTab::applyLineHeight(double factor, bool extendStep)
+{
     if (!std::isfinite(factor)) {
         factor = kDefaultLineHeight;
     }
     lineHeightFactor = qBound(kMinLineHeight, factor, kMaxLineHeight);
+    showLineHeight();
+    if (editor) {
+        extendStep ? editor->extendLineHeight(lineHeightFactor) : editor->setLineHeight(lineHeightFactor);
+    }
+    updateResetButtonState();
+}
+
+void TextPreviewTab::showLineHeight()
+{
     if (lineHeightSlider) {
         const QSignalBlocker blocker(lineHeightSlider);
         lineHeightSlider->setValue(qRound(lineHeightFactor * 10));
@@ -767,9 +786,12 @@ void TextPreviewTab::setLineHeight(double factor)
         lineHeightBadge->setText(QString::number(lineHeightFactor, 'f', 1));
         lineHeightBadge->setModified(!qFuzzyCompare(lineHeightFactor, kDefaultLineHeight));
     }
-    if (editor) {
-        editor->setLineHeight(lineHeightFactor);
-    }
+}
+
+void TextPreviewTab::onLineHeightRestored(double factor)
+{
+    lineHeightFactor = factor;
+    showLineHeight();
     updateResetButtonState();
 }
 

@@ -101,6 +101,10 @@ private:
     friend class TestTextPreviewTab;
 
     void onPresetChanged(int index);
+    // One line-height change: a new step of the editor's history, or one more move of a drag.
+    void applyLineHeight(double factor, bool extendStep);
+    void showLineHeight();
+    void onLineHeightRestored(double factor);
     void onUserEdited();
     void ensureRecentItem();
     void repositionAaPanel();
@@ -137,6 +141,8 @@ private:
     bool invertPreview = false;
     bool featuresDrawerOpen = false;
     bool recentItemAdded = false;
+    // The held line-height slider has moved since it was pressed: its next move joins that step.
+    bool heightDragStepped = false;
     double lineHeightFactor = 1.4;
     double letterSpacingPx = 0.0;
     QString lastUsedText;

@@ -230,17 +230,35 @@ void TestTextPreviewEdit::undoKeepsLineHeight()
     edit.setLineHeight(1.8);
     edit.setLineHeight(2.2);
 
+    // Each height change is a step: undo takes them back one at a time, then the typing, which
+    // leaves the height where it was.
     QSignalSpy edits(&edit, &FontPreviewEdit::sigUserEdited);
-    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(edit.toPlainText(), QStringLiteral("line"));
-    QVERIFY(allAtHeight(edit.document(), 220.0, 1));
+    QSignalSpy restored(&edit, &FontPreviewEdit::sigLineHeightRestored);
+    const QStringList texts{"line typed", "line typed", "line"};
+    const QList<double> heights{1.8, 1.4, 1.4};
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit.toPlainText(), texts.at(i));
+        QCOMPARE(edit.lineHeightFactor(), heights.at(i));
+        QVERIFY(allAtHeight(edit.document(), heights.at(i) * 100.0, 1));
+    }
     QCOMPARE(edits.count(), 1);
+    QCOMPARE(restored.count(), 2);
+    QCOMPARE(restored.at(1).at(0).toDouble(), 1.4);
 
-    // Redo brings the typing back, still at the height set.
+    // Redo brings the typing back at the height it was typed with, then the heights.
     QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(edit.toPlainText(), QStringLiteral("line typed"));
+    QVERIFY(allAtHeight(edit.document(), 140.0, 1));
+    QCOMPARE(edits.count(), 2);
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("line typed"));
+    QCOMPARE(edit.lineHeightFactor(), 2.2);
     QVERIFY(allAtHeight(edit.document(), 220.0, 1));
     QCOMPARE(edits.count(), 2);
+    QCOMPARE(restored.count(), 4);
+    QCOMPARE(restored.at(3).at(0).toDouble(), 2.2);
 }
 
 void TestTextPreviewEdit::undoOverLineHeightOnlyIsNoEdit()
@@ -250,16 +268,19 @@ void TestTextPreviewEdit::undoOverLineHeightOnlyIsNoEdit()
     edit.setLineHeight(2.0);
     QSignalSpy edits(&edit, &FontPreviewEdit::sigUserEdited);
 
-    // The history holds only the height change: the text and the height stay.
+    // The history holds only the height change: the text stays, the height goes back.
     QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit.toPlainText(), QStringLiteral("one\ntwo"));
-    QVERIFY(allAtHeight(edit.document(), 200.0, 2));
+    QVERIFY(allAtHeight(edit.document(), 140.0, 2));
+    QCOMPARE(edit.lineHeightFactor(), 1.4);
 
-    // Whatever path the document's own undo takes, the height and the edit count hold.
+    // Whatever path the document's own undo takes, the height follows and no edit is reported.
     edit.setLineHeight(1.2);
     edit.document()->undo();
+    QVERIFY(allAtHeight(edit.document(), 140.0, 2));
     edit.document()->redo();
     QVERIFY(allAtHeight(edit.document(), 120.0, 2));
+    QCOMPARE(edit.lineHeightFactor(), 1.2);
     QCOMPARE(edits.count(), 0);
 }
 
@@ -274,7 +295,19 @@ void TestTextPreviewEdit::undoRestoredParagraphTakesLineHeight()
     QCOMPARE(edit.toPlainText(), QStringLiteral("onetwo"));
     edit.setLineHeight(2.4);
 
-    // The paragraph break comes back with the height set now, not the one it was removed with.
+    // Back past the height step, the paragraph break comes back at the height of its time.
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("onetwo"));
+    QVERIFY(allAtHeight(edit.document(), 140.0, 1));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("one\ntwo"));
+    QVERIFY(allAtHeight(edit.document(), 140.0, 2));
+
+    // Removed at a height, it comes back at that height.
+    edit.setLineHeight(2.4);
+    cursor.setPosition(3);
+    edit.setTextCursor(cursor);
+    QTest::keyClick(&edit, Qt::Key_Delete);
     QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit.toPlainText(), QStringLiteral("one\ntwo"));
     QVERIFY(allAtHeight(edit.document(), 240.0, 2));
@@ -310,8 +343,10 @@ void TestTextPreviewEdit::contextMenuUndoStepsLikeKeys()
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), edit.mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(edit.viewport(), &event);
     QTRY_VERIFY(undo);
-    QCOMPARE(edit.toPlainText(), QStringLiteral("base"));
-    QVERIFY(allAtHeight(edit.document(), 190.0, 1));
+    // The newest step is the height's.
+    QCOMPARE(edit.toPlainText(), QStringLiteral("base!"));
+    QCOMPARE(edit.lineHeightFactor(), 1.4);
+    QVERIFY(allAtHeight(edit.document(), 140.0, 1));
 }
 
 void TestTextPreviewEdit::historyKeepsCursorAndView()
@@ -387,18 +422,23 @@ void TestTextPreviewEdit::historyAfterComposition()
     QCOMPARE(edit.toPlainText(), QStringLiteral("oneabctwo"));
     edit.setLineHeight(2.0);
 
-    // Back to the start and forward again, the height held all the way and nothing lost.
+    // The height first, then back to the start and forward again, nothing lost.
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("oneabctwo"));
+    QVERIFY(allAtHeight(edit.document(), 140.0, 1));
     for (int i = 0; i < 4 && edit.toPlainText() != QStringLiteral("one\ntwo"); ++i) {
         QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(allAtHeight(edit.document(), 200.0, edit.document()->blockCount()));
+        QVERIFY(allAtHeight(edit.document(), 140.0, edit.document()->blockCount()));
     }
     QCOMPARE(edit.toPlainText(), QStringLiteral("one\ntwo"));
-    edit.setLineHeight(1.6);
     for (int i = 0; i < 4 && edit.toPlainText() != QStringLiteral("oneabctwo"); ++i) {
         QTest::keyClick(&edit, Qt::Key_Y, Qt::ControlModifier);
-        QVERIFY(allAtHeight(edit.document(), 160.0, edit.document()->blockCount()));
+        QVERIFY(allAtHeight(edit.document(), 140.0, edit.document()->blockCount()));
     }
     QCOMPARE(edit.toPlainText(), QStringLiteral("oneabctwo"));
+    QTest::keyClick(&edit, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("oneabctwo"));
+    QVERIFY(allAtHeight(edit.document(), 200.0, 1));
 }
 
 void TestTextPreviewEdit::ctrlWheelZoomsPerNotch_data()

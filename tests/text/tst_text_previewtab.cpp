@@ -380,17 +380,24 @@ void TestTextPreviewTab::historyAcrossPasses_data()
 {
     // Each step: an action, then the text and the line height it leaves. The text starts as
     // "base" at 1.4. Typing goes to the end of the text; a preset replaces the text and its history.
+    // A height change is an edit of its own; one drag of the slider (press to release) is one.
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QList<double>>("heights");
 
     QTest::newRow("type, height, undo, redo")
-        << QStringList{"type: ab", "height:20", "undo", "redo"}
-        << QStringList{"base ab", "base ab", "base", "base ab"} << QList<double>{1.4, 2.0, 2.0, 2.0};
-    QTest::newRow("redo survives a height change")
-        << QStringList{"type: ab", "undo", "height:18", "redo", "undo", "height:12", "redoY"}
-        << QStringList{"base ab", "base", "base", "base ab", "base", "base", "base ab"}
-        << QList<double>{1.4, 1.4, 1.8, 1.8, 1.8, 1.2, 1.2};
+        << QStringList{"type: ab", "height:20", "undo", "undo", "undo", "redo", "redo", "redo"}
+        << QStringList{"base ab", "base ab", "base ab", "base", "base", "base ab", "base ab", "base ab"}
+        << QList<double>{1.4, 2.0, 1.4, 1.4, 1.4, 1.4, 2.0, 2.0};
+    QTest::newRow("a height change drops the redo steps")
+        << QStringList{"type: ab", "undo", "height:18", "redo", "undo", "redoY", "height:12", "undo", "undo",
+                       "undo"}
+        << QStringList{"base ab", "base", "base", "base", "base", "base", "base", "base", "base", "base"}
+        << QList<double>{1.4, 1.4, 1.8, 1.8, 1.4, 1.8, 1.2, 1.8, 1.4, 1.4};
+    QTest::newRow("typing drops a height's redo")
+        << QStringList{"type:a", "height:20", "undo", "enter", "redo", "undo", "undo", "redo", "redo"}
+        << QStringList{"basea", "basea", "basea", "basea\n", "basea\n", "basea", "base", "basea", "basea\n"}
+        << QList<double>{1.4, 2.0, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4};
     QTest::newRow("one undo, one edit")
         << QStringList{"type: a", "backspace", "type:z", "undo", "undo", "undo", "undo", "redo", "redo", "redo",
                        "redo"}
@@ -402,25 +409,59 @@ void TestTextPreviewTab::historyAcrossPasses_data()
         << QStringList{"type: a", "retype", "undo", "undo", "redo", "redo"}
         << QStringList{"base a", "base a", "base a", "base", "base a", "base a"}
         << QList<double>{1.4, 1.4, 1.4, 1.4, 1.4, 1.4};
-    QTest::newRow("paragraphs come back at the height set")
-        << QStringList{"type:x", "enter", "type:y", "undo", "undo", "height:22", "redo", "redo", "undo",
-                       "undo", "height:16", "undo", "redo"}
-        << QStringList{"basex", "basex\n", "basex\ny", "basex\n", "basex", "basex", "basex\n", "basex\ny",
-                       "basex\n", "basex", "basex", "base", "basex"}
-        << QList<double>{1.4, 1.4, 1.4, 1.4, 1.4, 2.2, 2.2, 2.2, 2.2, 2.2, 1.6, 1.6, 1.6};
+    QTest::newRow("paragraphs come back at their height")
+        << QStringList{"type:x", "enter", "type:y", "undo", "undo", "height:22", "redo", "enter", "type:y",
+                       "undo", "undo", "undo", "redo", "redo", "redo", "height:16", "undo", "undo", "undo", "undo",
+                       "undo", "redo", "redo", "redo"}
+        << QStringList{"basex", "basex\n", "basex\ny", "basex\n", "basex", "basex", "basex", "basex\n",
+                       "basex\ny", "basex\n", "basex", "basex", "basex", "basex\n", "basex\ny", "basex\ny",
+                       "basex\ny", "basex\n", "basex", "basex", "base", "basex", "basex", "basex\n"}
+        << QList<double>{1.4, 1.4, 1.4, 1.4, 1.4, 2.2, 2.2, 2.2, 2.2, 2.2, 2.2, 1.4,
+                         2.2, 2.2, 2.2, 1.6, 2.2, 2.2, 2.2, 1.4, 1.4, 1.4, 2.2, 2.2};
     QTest::newRow("backspace run is one step")
-        << QStringList{"backspace", "backspace", "height:25", "undo", "redo", "undo"}
-        << QStringList{"bas", "ba", "ba", "base", "ba", "base"} << QList<double>{1.4, 1.4, 2.5, 2.5, 2.5, 2.5};
+        << QStringList{"backspace", "backspace", "height:25", "undo", "undo", "redo", "redo", "undo"}
+        << QStringList{"bas", "ba", "ba", "ba", "base", "ba", "ba", "ba"}
+        << QList<double>{1.4, 1.4, 2.5, 1.4, 1.4, 1.4, 2.5, 1.4};
     QTest::newRow("paste, height, undo, redo")
-        << QStringList{"paste:P\nQ", "height:11", "undo", "redo", "undo", "undo"}
-        << QStringList{"baseP\nQ", "baseP\nQ", "base", "baseP\nQ", "base", "base"}
-        << QList<double>{1.4, 1.1, 1.1, 1.1, 1.1, 1.1};
+        << QStringList{"paste:P\nQ", "height:11", "undo", "undo", "redo", "redo", "undo", "paste:R", "redo",
+                       "undo", "undo"}
+        << QStringList{"baseP\nQ", "baseP\nQ", "baseP\nQ", "base", "baseP\nQ", "baseP\nQ", "baseP\nQ",
+                       "baseP\nQR", "baseP\nQR", "baseP\nQ", "base"}
+        << QList<double>{1.4, 1.1, 1.4, 1.4, 1.4, 1.1, 1.4, 1.4, 1.4, 1.4, 1.4};
     QTest::newRow("spacing, invert and ratio keep redo")
         << QStringList{"type: a", "type:\n", "undo", "spacing:8", "invert", "dpr:2", "redo", "undo", "undo",
                        "invert", "spacing:0", "redo", "redo"}
         << QStringList{"base a", "base a\n", "base a", "base a", "base a", "base a", "base a\n", "base a",
                        "base", "base", "base", "base a", "base a\n"}
         << QList<double>{1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4};
+    QTest::newRow("spacing, invert and ratio keep a height's redo")
+        << QStringList{"height:20", "undo", "spacing:8", "invert", "dpr:2", "redo", "undo", "invert", "redoY"}
+        << QStringList{"base", "base", "base", "base", "base", "base", "base", "base", "base"}
+        << QList<double>{2.0, 1.4, 1.4, 1.4, 1.4, 2.0, 1.4, 1.4, 2.0};
+    QTest::newRow("one drag is one step")
+        << QStringList{"type: a", "drag:15,18,21", "undo", "redo", "undo", "undo", "redo", "redo"}
+        << QStringList{"base a", "base a", "base a", "base a", "base a", "base", "base a", "base a"}
+        << QList<double>{1.4, 2.1, 1.4, 2.1, 1.4, 1.4, 1.4, 2.1};
+    QTest::newRow("two drags are two steps")
+        << QStringList{"drag:16,18", "drag:22,24", "undo", "undo", "undo", "redo", "redo", "redo"}
+        << QStringList{"base", "base", "base", "base", "base", "base", "base", "base"}
+        << QList<double>{1.8, 2.4, 1.8, 1.4, 1.4, 1.8, 2.4, 2.4};
+    QTest::newRow("a drag back to its start leaves no step")
+        << QStringList{"type: a", "drag:17,20,14", "undo", "redo", "redo"}
+        << QStringList{"base a", "base a", "base", "base a", "base a"} << QList<double>{1.4, 1.4, 1.4, 1.4, 1.4};
+    QTest::newRow("a drag after an undo drops the redo steps")
+        << QStringList{"height:20", "undo", "drag:12,11", "redo", "undo", "undo", "redo"}
+        << QStringList{"base", "base", "base", "base", "base", "base", "base"}
+        << QList<double>{2.0, 1.4, 1.1, 1.1, 1.4, 1.4, 1.1};
+    QTest::newRow("reset's height is a step")
+        << QStringList{"type:!", "height:20", "reset", "undo", "undo", "undo", "redo", "redo", "redo"}
+        << QStringList{"base!", "base!", "base!", "base!", "base!", "base", "base!", "base!", "base!"}
+        << QList<double>{1.4, 2.0, 1.4, 2.0, 1.4, 1.4, 1.4, 2.0, 1.4};
+    // As the viewer restores its settings: the height set, then the history cleared.
+    QTest::newRow("a restored height is no step")
+        << QStringList{"type:!", "restore:2.3", "undo", "type:?", "undo", "undo"}
+        << QStringList{"base!", "base!", "base!", "base!?", "base!", "base!"}
+        << QList<double>{1.4, 2.3, 2.3, 2.3, 2.3, 2.3};
     QTest::newRow("preset, undo, undo, redo, redo")
         << QStringList{"type:!", "height:15", "preset:Digits & Symbols", "undo", "undo", "redo", "redo",
                        "type:?", "undo", "redo"}
@@ -487,6 +528,19 @@ void TestTextPreviewTab::historyAcrossPasses()
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         } else if (action.startsWith(QLatin1String("height:"))) {
             heightSlider(tab)->setValue(arg.toInt());
+        } else if (action.startsWith(QLatin1String("drag:"))) {
+            // As QSlider takes a drag of its handle: press, moves, release.
+            QSlider* slider = heightSlider(tab);
+            slider->setSliderDown(true);
+            for (const QString& value : arg.split(QLatin1Char(','))) {
+                slider->setSliderPosition(value.toInt());
+            }
+            slider->setSliderDown(false);
+        } else if (action == QLatin1String("reset")) {
+            resetButton(tab)->click();
+        } else if (action.startsWith(QLatin1String("restore:"))) {
+            tab.setLineHeight(arg.toDouble());
+            tab.clearUndoHistory();
         } else if (action.startsWith(QLatin1String("spacing:"))) {
             spacingSlider(tab)->setValue(arg.toInt());
         } else if (action == QLatin1String("invert")) {
@@ -510,6 +564,8 @@ void TestTextPreviewTab::historyAcrossPasses()
                  where + ": " + edit->toPlainText().toUtf8() + " != " + texts.at(i).toUtf8());
         QVERIFY2(qFuzzyCompare(tab.lineHeight(), heights.at(i)), where);
         QCOMPARE(heightSlider(tab)->value(), qRound(heights.at(i) * 10));
+        QCOMPARE(heightBadge(tab)->text(), QString::number(heights.at(i), 'f', 1));
+        QCOMPARE(edit->lineHeightFactor(), tab.lineHeight());
         for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
             QVERIFY2(block.blockFormat().lineHeightType() == QTextBlockFormat::ProportionalHeight &&
                          qFuzzyCompare(block.blockFormat().lineHeight(), heights.at(i) * 100.0),
