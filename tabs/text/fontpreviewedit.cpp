@@ -210,25 +210,15 @@ void FontPreviewEdit::recordLineHeight(double factor, bool extend)
         // Through the history, so that the step is all it records of the change.
         change->skipUndo = true;
         doc->undo();
-        if (change->skipUndo) {
-            // The step is not the newest one after all: apply the height as a pass.
-            change->skipUndo = false;
+        doc->redo();
+        if (join && qFuzzyCompare(change->from, change->to)) {
+            doc->undo();
+            doc->clearUndoRedoStacks(QTextDocument::RedoStack);
             change.reset();
-            lineHeight = wanted;
-        } else {
-            doc->redo();
-            if (join && qFuzzyCompare(change->from, change->to)) {
-                doc->undo();
-                doc->clearUndoRedoStacks(QTextDocument::RedoStack);
-                change.reset();
-            }
         }
     }
     openLineHeightChange = change;
     openLineHeightStep = stepCount;
-    if (!change) {
-        applyUnrecorded();
-    }
 }
 
 void FontPreviewEdit::takeLineHeightFromHistory(double factor)

@@ -946,6 +946,12 @@ void TestTextPreviewTab::sliderDragKeepsToolbarMode()
     QTest::mouseRelease(slider, Qt::LeftButton, {}, start + QPoint(80, 0));
     QVERIFY(bar->isCompact());
 
+    // The whole drag is one step of the text's history.
+    QTest::keyClick(editor(tab), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tab.lineHeight(), 1.4);
+    QCOMPARE(slider->value(), 14);
+    QVERIFY(resetButton(tab)->isHidden());
+
     // Showing or hiding Reset never switches the mode, at the threshold or one pixel below it.
     for (int width : {threshold, threshold - 1}) {
         tab.resize(width, 400);
