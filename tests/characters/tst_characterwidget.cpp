@@ -145,6 +145,12 @@ void TestCharacterWidget::heightCoversEveryRow()
     QCOMPARE(codes.takeFirst().at(0).toUInt(), 0x41u + 24);
     // The pointer over the bar meets the bar.
     QCOMPARE(grid.childAt(bar->geometry().center()), bar);
+
+    // Right to left, as a scroll area places it: the bar on the left, the cells beside it.
+    grid.setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(bar->geometry(), QRect(0, 0, barWidth, 100));
+    QCOMPARE(grid.viewportRect(), QRect(barWidth, 0, 448 - barWidth, 100));
+    QVERIFY(grid.cellRectForIndex(0).left() >= barWidth);
 }
 
 // More rows than any widget can be tall: the bar counts fractions of the content, its maximum is
