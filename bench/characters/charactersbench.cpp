@@ -1,7 +1,9 @@
 // Characters tab benchmark: filter queries, warm and cold repaints of the grid in an 850 x 800
 // viewer, and the first show of the tab, fed from a FontInspectorEngine the way the main view does.
 // For the colour bitmap font also what decoding the first paint's glyphs alone costs, and the bytes
-// of decoded glyphs the grid keeps. Run through tools/bench.sh.
+// of decoded glyphs the grid keeps. For every font the build of the character set (engine, model,
+// tab) and warm repaints scrolled to the middle and the end of the rows; the crafted all-Unicode
+// fixture (1,112,063 code points) shows what a long list costs. Run through tools/bench.sh.
 //   glyphary_bench_characters [RUNS]
 
 #include "bench/benchtiming.h"
@@ -17,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRawFont>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,13 +39,17 @@ struct BenchFont
     double repaintGoalMs;
     bool firstShowGoal;
     bool colorBitmaps;
+    // The filter's goal is for real fonts; the crafted list is 25 times the largest of them, and
+    // the filter is one pass over it.
+    bool filterGoal;
 };
 
 const BenchFont kFonts[] = {
-    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "Noto Sans CJK (face 0)", 8.0, true, false},
-    {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "WenQuanYi Zen Hei", 8.0, false, false},
-    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans", 8.0, false, false},
-    {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Noto Color Emoji", 16.0, false, true},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "Noto Sans CJK (face 0)", 8.0, true, false, true},
+    {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "WenQuanYi Zen Hei", 8.0, false, false, true},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans", 8.0, false, false, true},
+    {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Noto Color Emoji", 16.0, false, true, true},
+    {GLYPHARY_FIXTURE_DIR "/crafted/fx_crafted_cmap.ttf", "All Unicode (crafted)", 8.0, false, false, false},
 };
 
 const char* const kQueries[] = {
@@ -75,6 +83,17 @@ QString familyOf(const char* path)
 const char* verdict(double value, double goal)
 {
     return value <= goal ? "ok" : "OVER";
+}
+
+// "goal <= 5 ms ok", or why no goal applies.
+std::string filterVerdict(const BenchFont& font, double value)
+{
+    if (!font.filterGoal) {
+        return "no goal: one pass over the crafted list";
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "goal <= %.0f ms %s", kFilterGoalMs, verdict(value, kFilterGoalMs));
+    return text;
 }
 
 // The tab in a viewer-sized window, fed as the main view feeds it.
@@ -168,8 +187,8 @@ void benchFilters(const BenchFont& font, const QString& family, int runs)
         }
         const double m = median(modelMs);
         const double t = median(tabMs);
-        std::printf("%-24s filter %-10s model %6.2f ms  tab %6.2f ms  (%d found; goal <= %.0f ms) %s\n",
-                    font.label, query, m, t, found, kFilterGoalMs, verdict(std::max(m, t), kFilterGoalMs));
+        std::printf("%-24s filter %-10s model %6.2f ms  tab %6.2f ms  (%d found) %s\n", font.label, query, m, t, found,
+                    filterVerdict(font, std::max(m, t)).c_str());
         if (m > worstModel) {
             worstModel = m;
             worstModelQuery = query;
@@ -179,9 +198,20 @@ void benchFilters(const BenchFont& font, const QString& family, int runs)
             worstTabQuery = query;
         }
     }
-    std::printf("%-24s filter worst      model %6.2f ms (%s)  tab %6.2f ms (%s)  goal <= %.0f ms  %s\n", font.label,
-                worstModel, worstModelQuery, worstTab, worstTabQuery, kFilterGoalMs,
-                verdict(std::max(worstModel, worstTab), kFilterGoalMs));
+    std::printf("%-24s filter worst      model %6.2f ms (%s)  tab %6.2f ms (%s)  %s\n", font.label, worstModel,
+                worstModelQuery, worstTab, worstTabQuery, filterVerdict(font, std::max(worstModel, worstTab)).c_str());
+}
+
+// The median of repaints after a first one that warms the caches.
+double warmRepaintMs(CharacterWidget* grid, int runs)
+{
+    settle();
+    grid->repaint();
+    std::vector<double> warm;
+    for (int r = 0; r < runs; ++r) {
+        warm.push_back(timeMs([&] { grid->repaint(); }));
+    }
+    return median(warm);
 }
 
 void benchRepaints(const BenchFont& font, const QString& family, int runs)
@@ -191,16 +221,34 @@ void benchRepaints(const BenchFont& font, const QString& family, int runs)
 
     for (const int cell : {28, 44, 80}) {
         viewer.tab->setCellSizeDp(cell, false);
-        settle();
-        grid->repaint();
-        std::vector<double> warm;
-        for (int r = 0; r < runs; ++r) {
-            warm.push_back(timeMs([&] { grid->repaint(); }));
-        }
-        const double m = median(warm);
+        const double m = warmRepaintMs(grid, runs);
         std::printf("%-24s warm repaint cell %2d  %7.2f ms  (%d columns; goal <= %.0f ms) %s\n", font.label, cell, m,
                     grid->columnCount(), font.repaintGoalMs, verdict(m, font.repaintGoalMs));
     }
+
+    // Scrolled down the rows with the bar, as a drag leaves it: the painted rows come from the offset.
+    viewer.tab->setCellSizeDp(44, false);
+    settle();
+    QScrollBar* bar = grid->verticalScrollBar();
+    for (const int part : {2, 1}) {
+        bar->setValue(bar->maximum() / part);
+        const double m = warmRepaintMs(grid, runs);
+        std::printf("%-24s warm repaint cell 44 at the %s of the rows  %7.2f ms  (offset %lld px; goal <= %.0f ms) %s\n",
+                    font.label, part == 2 ? "middle" : "end", m, grid->scrollOffset(), font.repaintGoalMs,
+                    verdict(m, font.repaintGoalMs));
+    }
+    // One scroll bar step further each time, and the repaint it causes.
+    std::vector<double> drag;
+    bar->setValue(bar->maximum() / 3);
+    settle();
+    for (int r = 0; r < runs * 5; ++r) {
+        drag.push_back(timeMs([&] {
+            bar->setValue(bar->value() + bar->pageStep() / 4);
+            grid->repaint();
+        }));
+    }
+    std::printf("%-24s scroll bar step with its repaint  %7.2f ms\n", font.label, median(drag));
+    bar->setValue(0);
 
     // Each step lands on a size this process has not painted yet.
     std::vector<double> cold;
@@ -250,17 +298,47 @@ void benchRepaints(const BenchFont& font, const QString& family, int runs)
                 median(down));
 }
 
-// Indexes of the cells the grid shows in its scroll area.
+// Indexes of the cells the grid shows.
 QList<int> visibleCells(CharacterWidget* grid)
 {
     QList<int> cells;
-    const QRect visible = grid->visibleRegion().boundingRect();
+    const QRect visible = grid->viewportRect();
     for (int i = 0; i < grid->getCharCount(); ++i) {
         if (grid->cellRectForIndex(i).intersects(visible)) {
             cells.append(i);
         }
     }
     return cells;
+}
+
+// The character set from the file to the grid: the engine's code points (a fresh engine each run),
+// the model alone, and the tab's whole setCodePoints (model, block combo box, grid).
+void benchCharacterSet(const BenchFont& font, int runs)
+{
+    std::vector<double> engineMs;
+    std::vector<double> modelMs;
+    std::vector<double> tabMs;
+    int count = 0;
+    Viewer viewer(font);
+    viewer.window.show();
+    settle();
+    for (int r = 0; r < runs; ++r) {
+        FontInspectorEngine engine;
+        QList<uint> cps;
+        QList<uint> ids;
+        engineMs.push_back(timeMs([&] {
+            engine.openFile(QString::fromLatin1(font.path));
+            cps = engine.faceCodePoints(0);
+            ids = engine.faceCodePointGlyphIds(0);
+        }));
+        count = int(cps.size());
+        CharacterGridModel model;
+        modelMs.push_back(timeMs([&] { model.setAllCodePoints(cps, ids, {}); }));
+        viewer.tab->setCodePoints({}, {}, {});
+        tabMs.push_back(timeMs([&] { viewer.tab->setCodePoints(cps, ids, {}); }));
+    }
+    std::printf("%-24s character set of %d: engine open and code points %7.2f ms  model %7.2f ms  tab %7.2f ms\n",
+                font.label, count, median(engineMs), median(modelMs), median(tabMs));
 }
 
 // The least a first show can cost: decoding the image of each glyph it shows once, as the grid does
@@ -385,6 +463,7 @@ int main(int argc, char** argv)
             return 1;
         }
         const QString family = familyOf(font.path);
+        benchCharacterSet(font, runs);
         benchFirstShow(font, family, runs);
         if (font.colorBitmaps) {
             benchDecodeFloor(font, family, runs);

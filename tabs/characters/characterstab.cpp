@@ -153,7 +153,9 @@ CharactersTab::CharactersTab(QWidget* parent) : QWidget(parent)
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setWidgetResizable(true);
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The grid is as tall as the view and scrolls its rows with a bar of its own: a widget as tall
+    // as all rows stops growing at QWIDGETSIZE_MAX. The area only frames it.
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->viewport()->setAutoFillBackground(false);
     for (QScrollBar* bar : {scrollArea->horizontalScrollBar(), scrollArea->verticalScrollBar()}) {
         bar->setFocusPolicy(Qt::NoFocus);
@@ -165,16 +167,21 @@ CharactersTab::CharactersTab(QWidget* parent) : QWidget(parent)
     emptyOverlay = new QWidget(stack);
     emptyOverlay->setObjectName(QStringLiteral("chars_empty_overlay"));
     emptyOverlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    // A stacked layout counts hidden widgets in its minimum: the overlay takes the width the grid
+    // has, and its texts wrap in it, so that it never widens the page, hidden or shown.
+    emptyOverlay->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     emptyOverlay->hide();
     auto* overlayLayout = new QVBoxLayout(emptyOverlay);
     overlayLayout->addStretch(1);
     emptyTitle = new QLabel(tr("No matching characters"), emptyOverlay);
     emptyTitle->setTextFormat(Qt::PlainText);
     emptyTitle->setAlignment(Qt::AlignCenter);
+    emptyTitle->setWordWrap(true);
     overlayLayout->addWidget(emptyTitle);
     emptyHint = new QLabel(tr("Clear the filter or switch Unicode block"), emptyOverlay);
     emptyHint->setTextFormat(Qt::PlainText);
     emptyHint->setAlignment(Qt::AlignCenter);
+    emptyHint->setWordWrap(true);
     overlayLayout->addWidget(emptyHint);
     clearFilterButton = new fontui::CompactActionButton(tr("Clear Filter"), dpr, emptyOverlay, false);
     clearFilterButton->setObjectName(QStringLiteral("chars_clear_filter_btn"));
@@ -890,9 +897,7 @@ void CharactersTab::applyFilteredToGrid()
     }
     updateSelectionStrip();
     updateEmptyState();
-    if (scrollArea) {
-        scrollArea->verticalScrollBar()->setValue(0);
-    }
+    grid->scrollToTop();
 }
 
 void CharactersTab::updateEmptyState()
@@ -1268,7 +1273,7 @@ bool CharactersTab::handleNavigationKey(int key, Qt::KeyboardModifiers modifiers
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
-        const int viewportHeight = (scrollArea && scrollArea->viewport()) ? scrollArea->viewport()->height() : 240;
+        const int viewportHeight = grid ? grid->viewportRect().height() : 240;
         const int cellPx = grid ? std::max(1, grid->cellSizePx()) : 44;
         const int rows = std::max(1, viewportHeight / cellPx);
         delta = (key == Qt::Key_PageUp ? -rows : rows) * columns;
@@ -1343,13 +1348,12 @@ void CharactersTab::selectGridIndex(int index)
 
 void CharactersTab::ensureIndexVisible(int index)
 {
-    if (!scrollArea || !grid) {
+    if (!grid) {
         return;
     }
     const QRect rect = grid->cellRectForIndex(index);
     if (!rect.isValid()) {
         return;
     }
-    const QPoint center = rect.center();
-    scrollArea->ensureVisible(center.x(), center.y(), 0, rect.height() / 2 + fontui::dp(6, dpr));
+    grid->ensureIndexVisible(index, rect.height() / 2 + fontui::dp(6, dpr));
 }

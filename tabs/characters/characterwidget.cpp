@@ -5,15 +5,20 @@
 #include "tabs/characters/charactergridmodel.h"
 #include "widgetkit/fontui.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextLayout>
 #include <QVarLengthArray>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -22,6 +27,13 @@ constexpr int kMaxCellDp = 80;
 // Glyph pixel sizes whose measurements are kept, and the entries kept for each.
 constexpr int kMeasuredSizes = 3;
 constexpr int kMeasuresPerSize = 8192;
+// The scroll bar counts pixels up to this range and equal fractions of the content beyond it: a
+// handle cannot tell more positions apart, and the content of a long list outgrows int.
+constexpr qint64 kMaxScrollBarRange = qint64(1) << 24;
+// Pixels a wheel line scrolls, as in a scroll area.
+constexpr int kScrollStepPx = 20;
+// Cell rectangles far out of view are kept at this distance, so their edges never overflow int.
+constexpr qint64 kFarOutOfView = qint64(1) << 29;
 
 bool isBmpChar(uint cp)
 {
@@ -45,9 +57,13 @@ CharacterWidget::CharacterWidget(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    scrollBar = new QScrollBar(Qt::Vertical, this);
+    scrollBar->setFocusPolicy(Qt::NoFocus);
+    scrollBar->setProperty("is_readonly", true);
+    scrollBar->hide();
+    scrollBar->installEventFilter(this);
+    connect(scrollBar, &QScrollBar::valueChanged, this, [this](int value) { scrollBarMoved(value); });
     syncGlyphFont();
 }
 
@@ -93,6 +109,37 @@ QRect CharacterWidget::cellRectForIndex(int index) const
     return cellRect(index, computeGridMetrics());
 }
 
+QRect CharacterWidget::viewportRect() const
+{
+    if (!scrollBarShown) {
+        return rect();
+    }
+    const int barWidth = scrollBar->width();
+    return QStyle::visualRect(layoutDirection(), rect(), QRect(0, 0, std::max(0, width() - barWidth), height()));
+}
+
+void CharacterWidget::ensureIndexVisible(int index, int margin)
+{
+    if (index < 0 || index >= codePoints.size()) {
+        return;
+    }
+    const GridMetrics m = computeGridMetrics();
+    const qint64 top = m.originY + qint64(m.cellPx) * (index / std::max(1, m.columns));
+    // The centre as QRect::center gives it, in the content's coordinates.
+    const qint64 centre = top + (m.cellPx - 1) / 2;
+    const int viewHeight = viewportRect().height();
+    if (centre - margin < offset) {
+        setScrollOffset(centre - margin);
+    } else if (centre > offset + viewHeight - margin) {
+        setScrollOffset(centre - viewHeight + margin);
+    }
+}
+
+void CharacterWidget::scrollToTop()
+{
+    setScrollOffset(0);
+}
+
 void CharacterWidget::init(const QString& path)
 {
     FontInspectorEngine engine;
@@ -107,6 +154,7 @@ void CharacterWidget::init(const QString& path)
 void CharacterWidget::setCodePoints(const QList<uint>& list)
 {
     codePoints = list;
+    codePointsAscending = std::is_sorted(codePoints.cbegin(), codePoints.cend());
     hoverIndex = -1;
     updateGridGeometry();
     update();
@@ -189,11 +237,6 @@ int CharacterWidget::heightForWidth(int w) const
     return int(std::min<qint64>(height, QWIDGETSIZE_MAX));
 }
 
-bool CharacterWidget::hasHeightForWidth() const
-{
-    return true;
-}
-
 void CharacterWidget::updateFont(const QFont& font)
 {
     previewFont = font;
@@ -255,11 +298,36 @@ void CharacterWidget::mouseMoveEvent(QMouseEvent* event)
 void CharacterWidget::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    if (hoverIndex != -1) {
-        const int previous = hoverIndex;
-        hoverIndex = -1;
-        updateCell(previous);
+    clearHover();
+}
+
+bool CharacterWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // The pointer leaves the cells for the scroll bar without leaving this widget.
+    if (watched == scrollBar && event->type() == QEvent::Enter) {
+        clearHover();
     }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CharacterWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The scroll bar's width and side follow the style and the direction.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::LayoutDirectionChange) {
+        updateGridGeometry();
+    }
+}
+
+void CharacterWidget::wheelEvent(QWheelEvent* event)
+{
+    // As a scroll area does: the vertical bar takes the wheel and leaves the event unaccepted at
+    // either end, so that it travels on; a mostly horizontal turn scrolls nothing here.
+    if (std::abs(event->angleDelta().x()) > std::abs(event->angleDelta().y())) {
+        event->ignore();
+        return;
+    }
+    QCoreApplication::sendEvent(scrollBar, event);
 }
 
 void CharacterWidget::paintEvent(QPaintEvent* event)
@@ -275,8 +343,9 @@ void CharacterWidget::paintEvent(QPaintEvent* event)
     const GridMetrics m = computeGridMetrics();
     const int cell = m.cellPx;
     const int count = int(codePoints.size());
-    const int firstRow = std::max(0, (area.top() - m.originY) / cell);
-    const int lastRow = std::max(0, (area.bottom() - m.originY) / cell);
+    // Rows in the content's coordinates, from the scroll offset of the viewport's top.
+    const qint64 firstRow = std::max<qint64>(0, (area.top() + offset - m.originY) / cell);
+    const qint64 lastRow = std::max<qint64>(0, (area.bottom() + offset - m.originY) / cell);
     const int firstColumn = std::max(0, (area.left() - m.originX) / cell);
     const int lastColumn = std::min(m.columns - 1, (area.right() - m.originX) / cell);
     if (lastColumn < firstColumn) {
@@ -324,18 +393,18 @@ void CharacterWidget::paintEvent(QPaintEvent* event)
         colorGlyphs.beginPaint(deviceRatio, glyphPixelSizeForCell(fontui::dp(kMaxCellDp, dpr)));
     const int colorPx = qRound(glyphFont.pixelSize() * deviceRatio);
 
-    for (int row = firstRow; row <= lastRow; ++row) {
-        if (qint64(row) * m.columns >= count) {
+    for (qint64 row = firstRow; row <= lastRow; ++row) {
+        if (row * m.columns >= count) {
             break;
         }
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const int index = row * m.columns + column;
+            const int index = int(row * m.columns + column);
             if (index >= count) {
                 break;
             }
             const uint cp = codePoints.at(index);
             const int x = m.originX + cell * column;
-            const int y = m.originY + cell * row;
+            const int y = int(m.originY + cell * row - offset);
             const QRect rect(x, y, cell, cell);
             const int right = x + cell - 1;
             const int bottom = y + cell - 1;
@@ -429,9 +498,10 @@ CharacterWidget::GridMetrics CharacterWidget::computeGridMetrics() const
     GridMetrics m;
     m.cellPx = cellSizePx();
     const int margin = fontui::dp(4, dpr);
-    const int w = width() > 0 ? width() : 16 * m.cellPx + 2 * margin;
+    const QRect view = viewportRect();
+    const int w = view.width() > 0 ? view.width() : 16 * m.cellPx + 2 * margin;
     m.columns = CharacterGridModel::calcColumns(w, m.cellPx, margin);
-    m.originX = std::max(0, (width() - m.columns * m.cellPx) / 2);
+    m.originX = view.left() + std::max(0, (view.width() - m.columns * m.cellPx) / 2);
     m.originY = fontui::dp(4, dpr);
     return m;
 }
@@ -442,11 +512,11 @@ int CharacterWidget::indexAtPos(const QPoint& pos) const
         return -1;
     }
     const GridMetrics m = computeGridMetrics();
-    if (pos.x() < m.originX || pos.x() >= m.originX + m.columns * m.cellPx || pos.y() < m.originY) {
+    const qint64 y = pos.y() + offset - m.originY;
+    if (pos.x() < m.originX || pos.x() >= m.originX + m.columns * m.cellPx || y < 0) {
         return -1;
     }
-    const qint64 index =
-        qint64((pos.y() - m.originY) / m.cellPx) * m.columns + (pos.x() - m.originX) / m.cellPx;
+    const qint64 index = (y / m.cellPx) * m.columns + (pos.x() - m.originX) / m.cellPx;
     return (index >= 0 && index < codePoints.size()) ? int(index) : -1;
 }
 
@@ -459,8 +529,8 @@ int CharacterWidget::indexOfCodePoint(uint cp) const
     if (it != codePoints.cend() && *it == cp) {
         return int(it - codePoints.cbegin());
     }
-    // The list may come in any order.
-    return int(codePoints.indexOf(cp));
+    // A list in another order is searched from the start.
+    return codePointsAscending ? -1 : int(codePoints.indexOf(cp));
 }
 
 void CharacterWidget::updateCell(int index)
@@ -481,7 +551,8 @@ uint CharacterWidget::codePointAtIndex(int index) const
 QRect CharacterWidget::cellRect(int index, const GridMetrics& m) const
 {
     const int columns = std::max(1, m.columns);
-    return QRect(m.originX + m.cellPx * (index % columns), m.originY + m.cellPx * (index / columns),
+    const qint64 y = m.originY + qint64(m.cellPx) * (index / columns) - offset;
+    return QRect(m.originX + m.cellPx * (index % columns), int(std::clamp(y, -kFarOutOfView, kFarOutOfView)),
                  m.cellPx, m.cellPx);
 }
 
@@ -498,9 +569,89 @@ void CharacterWidget::syncGlyphFont()
 
 void CharacterWidget::updateGridGeometry()
 {
-    const int w = width() > 0 ? width() : sizeHint().width();
-    setMinimumHeight(heightForWidth(w));
+    // The bar shows when the rows overflow the full width; the columns it takes away only add rows.
+    const int barWidth = scrollBar->sizeHint().width();
+    const int cell = cellSizePx();
+    bool shown = false;
+    if (!codePoints.isEmpty() && width() > barWidth && height() > 0) {
+        shown = contentHeight(CharacterGridModel::calcColumns(width(), cell, fontui::dp(4, dpr))) > height();
+    }
+    scrollBarShown = shown;
+    if (shown) {
+        scrollBar->setGeometry(
+            QStyle::visualRect(layoutDirection(), rect(), QRect(width() - barWidth, 0, barWidth, height())));
+    }
+    scrollBar->setVisible(shown);
+    setScrollOffset(offset);
     updateGeometry();
+}
+
+qint64 CharacterWidget::contentHeight(int columns) const
+{
+    if (codePoints.isEmpty()) {
+        return 0;
+    }
+    const qint64 rows = CharacterGridModel::calcRows(int(codePoints.size()), columns);
+    return qint64(cellSizePx()) * rows + 2 * fontui::dp(4, dpr);
+}
+
+qint64 CharacterWidget::maxScrollOffset() const
+{
+    return std::max<qint64>(0, contentHeight(computeGridMetrics().columns) - viewportRect().height());
+}
+
+void CharacterWidget::setScrollOffset(qint64 value)
+{
+    const qint64 clamped = std::clamp<qint64>(value, 0, maxScrollOffset());
+    if (clamped != offset) {
+        offset = clamped;
+        update(viewportRect());
+    }
+    syncScrollBar();
+}
+
+void CharacterWidget::syncScrollBar()
+{
+    const qint64 maximum = maxScrollOffset();
+    const qint64 range = std::min(maximum, kMaxScrollBarRange);
+    // Pixels to bar units: one to one while the range holds them.
+    const auto toBar = [&](qint64 pixels) {
+        return maximum <= kMaxScrollBarRange ? pixels : qint64(std::llround(double(pixels) * range / maximum));
+    };
+    syncingScrollBar = true;
+    scrollBar->setRange(0, int(range));
+    scrollBar->setPageStep(int(std::max<qint64>(1, toBar(viewportRect().height()))));
+    scrollBar->setSingleStep(int(std::max<qint64>(1, toBar(kScrollStepPx))));
+    scrollBar->setValue(int(toBar(offset)));
+    syncingScrollBar = false;
+}
+
+void CharacterWidget::scrollBarMoved(int value)
+{
+    if (syncingScrollBar) {
+        return;
+    }
+    const qint64 maximum = maxScrollOffset();
+    const qint64 range = scrollBar->maximum();
+    qint64 pixels = value;
+    if (maximum > range && range > 0) {
+        pixels = value >= range ? maximum : qint64(std::llround(double(value) * maximum / range));
+    }
+    // The bar already stands where the user put it: only the content follows.
+    pixels = std::clamp<qint64>(pixels, 0, maximum);
+    if (pixels != offset) {
+        offset = pixels;
+        update(viewportRect());
+    }
+}
+
+void CharacterWidget::clearHover()
+{
+    if (hoverIndex != -1) {
+        const int previous = hoverIndex;
+        hoverIndex = -1;
+        updateCell(previous);
+    }
 }
 
 void CharacterWidget::emitSelection(uint cp)

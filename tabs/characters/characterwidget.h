@@ -12,10 +12,12 @@
 
 class QFontMetricsF;
 class QPainter;
+class QScrollBar;
 
 // The painted grid of the characters tab: one square cell a code point, drawn with the preview
-// font; hover and selection highlights, dashed placeholders for characters without ink. It sizes
-// itself by height-for-width for the scroll area around it and never takes keyboard focus.
+// font; hover and selection highlights, dashed placeholders for characters without ink. It is as
+// tall as the view it sits in and scrolls its rows itself, with a vertical scroll bar of its own,
+// so that no list is too long for a widget's height. It never takes keyboard focus.
 class CharacterWidget : public QWidget
 {
     Q_OBJECT
@@ -37,7 +39,18 @@ public:
     int cellSizeDp() const { return cellDp; }
     int cellSizePx() const;
     int columnCount() const;
+    // Where the cell is drawn now, in the widget's coordinates; it lies outside the viewport while
+    // its row is scrolled away.
     QRect cellRectForIndex(int index) const;
+    // The part of the widget the cells are drawn in: all of it, less the scroll bar while shown.
+    QRect viewportRect() const;
+    // Scrolls as little as possible so that the cell's centre, with the margin above and below it,
+    // is in view.
+    void ensureIndexVisible(int index, int margin);
+    void scrollToTop();
+    // Pixels of content above the viewport's top.
+    qint64 scrollOffset() const { return offset; }
+    QScrollBar* verticalScrollBar() const { return scrollBar; }
 
     // Fills the grid from the first face of a font file, with an engine of its own.
     void init(const QString& path);
@@ -61,8 +74,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The height of all rows at the width, saturated; the widget itself takes the view's height.
     int heightForWidth(int width) const override;
-    bool hasHeightForWidth() const override;
 
 public slots:
     void updateFont(const QFont& font);
@@ -75,10 +88,13 @@ signals:
     void interactionClearFocus();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -114,6 +130,12 @@ private:
     int glyphPixelSize() const;
     void syncGlyphFont();
     void updateGridGeometry();
+    qint64 contentHeight(int columns) const;
+    qint64 maxScrollOffset() const;
+    void setScrollOffset(qint64 value);
+    void syncScrollBar();
+    void scrollBarMoved(int value);
+    void clearHover();
     void emitSelection(uint cp);
     MeasureTable& currentMeasures();
     GlyphMeasure& measureGlyph(MeasureTable& table, uint cp, const QString& text, const QFontMetricsF& metrics);
@@ -121,12 +143,18 @@ private:
     void clearMeasures();
 
     QList<uint> codePoints;
+    // The list is ascending, so a code point is found by binary search alone.
+    bool codePointsAscending = true;
     QFont previewFont;
     QFont glyphFont;
     uint selectedCp = 0;
     int hoverIndex = -1;
     int cellDp = 44;
     double dpr = 1.0;
+    QScrollBar* scrollBar = nullptr;
+    bool scrollBarShown = false;
+    bool syncingScrollBar = false;
+    qint64 offset = 0;
     // Measurements of the preview font at the last few glyph pixel sizes, so that stepping the
     // cell size back and forth stays warm; dropped with every new preview font.
     QHash<int, MeasureTable> measureTables;

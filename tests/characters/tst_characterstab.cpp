@@ -1,7 +1,9 @@
+#include "engine/fontinspectorengine.h"
 #include "tabs/characters/characterstab.h"
 #include "tabs/characters/characterwidget.h"
 #include "tabs/characters/metacopychip.h"
 #include "tests/characters/charactertest.h"
+#include "tests/widgetkit/kittest.h"
 #include "widgetkit/fontui.h"
 #include "widgetkit/valuebadge.h"
 
@@ -16,7 +18,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -31,6 +33,11 @@
 namespace {
 
 const QString kFamily = charactertest::family();
+
+// The crafted font that maps every code point but the surrogates; U+10FFFD has a glyph of its own.
+const QString kAllUnicodePath = QStringLiteral(GLYPHARY_FIXTURE_DIR "/crafted/fx_crafted_cmap.ttf");
+const QString kAllUnicodeFamily = QStringLiteral("Glyphary Fx Crafted Cmap");
+constexpr int kAllUnicodeCount = 0xD800 - 1 + (0x110000 - 0xE000);
 
 // The fixture font's characters: printable ASCII, four more and one beyond the BMP.
 QList<uint> fixtureCodePoints()
@@ -166,10 +173,15 @@ struct Harness
     // Clicks the cell, scrolled into view first: the click is delivered where the pointer is.
     void clickIndex(int index) const
     {
-        const QPoint centre = grid()->cellRectForIndex(index).center();
-        find<QScrollArea>("chars_scroll_area")->ensureVisible(centre.x(), centre.y());
+        grid()->ensureIndexVisible(index, 0);
         QApplication::processEvents();
-        QTest::mouseClick(grid(), Qt::LeftButton, {}, centre);
+        QTest::mouseClick(grid(), Qt::LeftButton, {}, grid()->cellRectForIndex(index).center());
+    }
+
+    // The cell lies wholly inside the part of the grid that shows cells.
+    bool cellVisible(int index) const
+    {
+        return grid()->viewportRect().contains(grid()->cellRectForIndex(index));
     }
 
     // Types into the search field and applies it at once, as Return does.
@@ -220,6 +232,12 @@ private slots:
     void destroyedWhileActionsMenuIsOpen();
     void navigationAtTheEdges();
     void navigationPages();
+    void scrollPositionAfterSelection();
+    void wheelScrollsTheRows();
+    void allUnicodeEveryRowReachable_data();
+    void allUnicodeEveryRowReachable();
+    void minimumWidthCountsVisibleControlsOnly_data();
+    void minimumWidthCountsVisibleControlsOnly();
     void navigationWithoutSelectionOrCharacters();
     void returnInspects();
     void navigationKeysYieldToInputs();
@@ -862,8 +880,9 @@ void TestCharactersTab::navigationPages()
     Harness h(QSize(500, 400));
     h.feed(firstLetters(300));
     const int columns = h.grid()->columnCount();
-    QScrollBar* bar = h.find<QScrollArea>("chars_scroll_area")->verticalScrollBar();
-    const int rows = h.find<QScrollArea>("chars_scroll_area")->viewport()->height() / h.grid()->cellSizePx();
+    QScrollBar* bar = h.grid()->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    const int rows = h.grid()->viewportRect().height() / h.grid()->cellSizePx();
     QVERIFY2(rows >= 2 && columns >= 3, qPrintable(QStringLiteral("%1 x %2").arg(columns).arg(rows)));
     const auto selected = [&] { return int(h.grid()->selectedCodePoint()) - 0x4E00; };
 
@@ -871,9 +890,8 @@ void TestCharactersTab::navigationPages()
     QTest::keyClick(h.window.get(), Qt::Key_PageDown);
     QCOMPARE(selected(), 2 + rows * columns);
     // The new row is scrolled into view.
-    const QRect cell = h.grid()->cellRectForIndex(selected());
-    QVERIFY(cell.top() >= bar->value());
-    QVERIFY(cell.bottom() <= bar->value() + h.find<QScrollArea>("chars_scroll_area")->viewport()->height());
+    QVERIFY(bar->value() > 0);
+    QVERIFY(h.cellVisible(selected()));
 
     // Page Up past the start keeps the column, in the first row.
     h.clickIndex(columns + 2);
@@ -896,6 +914,228 @@ void TestCharactersTab::navigationPages()
     QTest::keyClick(h.window.get(), Qt::Key_Home);
     QVERIFY(selection.isEmpty());
     QCOMPARE(bar->value(), 0);
+}
+
+// The selected cell comes into view with half a cell and 6 dp around its centre, scrolling as
+// little as possible; a cell already in view with that margin scrolls nothing.
+void TestCharactersTab::scrollPositionAfterSelection()
+{
+    Harness h(QSize(500, 400));
+    h.feed(firstLetters(300));
+    CharacterWidget* grid = h.grid();
+    const int margin = grid->cellSizePx() / 2 + 6;
+    const int viewHeight = grid->viewportRect().height();
+    const int columns = grid->columnCount();
+    const auto index = [&] { return int(grid->selectedCodePoint()) - 0x4E00; };
+    // The centre row of a cell, as QRect::center gives it for a cell in view.
+    const auto centreOf = [&](int i) {
+        const QRect cell = grid->cellRectForIndex(i);
+        return cell.top() + (cell.height() - 1) / 2;
+    };
+    QTest::keyClick(h.window.get(), Qt::Key_Home);
+    QCOMPARE(grid->scrollOffset(), 0);
+
+    int scrolls = 0;
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        for (int step = 0; step < 10; ++step) {
+            const int target = index() + (key == Qt::Key_Down ? columns : -columns);
+            const int centre = centreOf(target);
+            const qint64 before = grid->scrollOffset();
+            QTest::keyClick(h.window.get(), key);
+            QCOMPARE(index(), target);
+            if (centre - margin >= 0 && centre + margin <= viewHeight) {
+                QCOMPARE(grid->scrollOffset(), before);
+            } else {
+                ++scrolls;
+                const int now = centreOf(target);
+                if (key == Qt::Key_Down) {
+                    QCOMPARE(now + margin, viewHeight);
+                } else if (grid->scrollOffset() > 0) {
+                    QCOMPARE(now - margin, 0);
+                } else {
+                    // The first row: the top of the rows is as far as it goes.
+                    QCOMPARE(now, centre + int(before));
+                }
+            }
+            QVERIFY(h.cellVisible(target));
+        }
+    }
+    // Both directions scrolled at least once.
+    QVERIFY(scrolls >= 2);
+}
+
+// A wheel notch scrolls three lines of 20 pixels, as a scroll area does; at the top it is passed on.
+void TestCharactersTab::wheelScrollsTheRows()
+{
+    Harness h(QSize(500, 400));
+    h.feed(firstLetters(300));
+    CharacterWidget* grid = h.grid();
+    const auto turn = [&](int delta) {
+        const QPointF pos = grid->viewportRect().center();
+        QWheelEvent event(pos, grid->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid, &event);
+        return event.isAccepted();
+    };
+    QVERIFY(!turn(120));
+    QCOMPARE(grid->scrollOffset(), 0);
+    QVERIFY(turn(-120));
+    QCOMPARE(grid->scrollOffset(), qint64(QApplication::wheelScrollLines()) * 20);
+    QCOMPARE(grid->verticalScrollBar()->value(), QApplication::wheelScrollLines() * 20);
+    QVERIFY(turn(120));
+    QCOMPARE(grid->scrollOffset(), 0);
+}
+
+void TestCharactersTab::allUnicodeEveryRowReachable_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("cellDp");
+    QTest::addColumn<bool>("pastWidgetHeight");
+
+    // All rows stacked: about 2.6 M pixels; two columns of 44: 24 M; ratio 2 with the largest
+    // cell: 44 M, both past the tallest widget.
+    QTest::newRow("default cell") << 820 << 1.0 << 44 << false;
+    QTest::newRow("two columns") << 160 << 1.0 << 44 << true;
+    QTest::newRow("ratio 2, largest cell") << 820 << 2.0 << 80 << true;
+}
+
+// Every code point but the surrogates: the last row is reached by End, by the scroll bar and by a
+// search, selected and shown.
+void TestCharactersTab::allUnicodeEveryRowReachable()
+{
+    QFETCH(int, width);
+    QFETCH(double, ratio);
+    QFETCH(int, cellDp);
+    QFETCH(bool, pastWidgetHeight);
+
+    FontInspectorEngine engine;
+    QVERIFY(engine.openFile(kAllUnicodePath));
+    const QList<uint> cps = engine.faceCodePoints(0);
+    QCOMPARE(int(cps.size()), kAllUnicodeCount);
+    QCOMPARE(cps.last(), 0x10FFFFu);
+    const int last = kAllUnicodeCount - 1;
+
+    Harness h(QSize(width, 800));
+    h.tab->setDpr(ratio);
+    h.tab->setCellSizeDp(cellDp, false);
+    QFont font(QStringList{kAllUnicodeFamily});
+    font.setPointSize(16);
+    h.tab->updateFont(font);
+    h.tab->setCodePoints(cps, engine.faceCodePointGlyphIds(0), {});
+    QApplication::processEvents();
+    CharacterWidget* grid = h.grid();
+    const qint64 allRows = (qint64(kAllUnicodeCount) + grid->columnCount() - 1) / grid->columnCount();
+    QCOMPARE(allRows * grid->cellSizePx() > QWIDGETSIZE_MAX, pastWidgetHeight);
+    QVERIFY(h.cellVisible(0));
+
+    // End: the last character, selected and in view, drawn in the selection's colours.
+    QTest::keyClick(h.window.get(), Qt::Key_End);
+    QCOMPARE(grid->selectedCodePoint(), 0x10FFFFu);
+    QVERIFY(h.cellVisible(last));
+    QVERIFY(!h.cellVisible(0));
+    const QImage image = grid->grab(grid->cellRectForIndex(last)).toImage();
+    QVERIFY(kittest::near(image.pixelColor(image.width() / 2, image.height() / 2),
+                          grid->palette().color(QPalette::HighlightedText), 24));
+    QTest::keyClick(h.window.get(), Qt::Key_Home);
+    QCOMPARE(grid->scrollOffset(), 0);
+
+    // The scroll bar at its maximum shows the last row; a click there selects.
+    QScrollBar* bar = grid->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    bar->setValue(bar->maximum());
+    QVERIFY(h.cellVisible(last));
+    QVERIFY(!h.cellVisible(0));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRectForIndex(last - 1).center());
+    QCOMPARE(grid->selectedCodePoint(), 0x10FFFEu);
+    // Halfway down the bar is halfway down the rows.
+    const qint64 end = grid->scrollOffset();
+    bar->setValue(bar->maximum() / 2);
+    QVERIFY2(std::abs(2 * grid->scrollOffset() - end) <= grid->cellSizePx(),
+             qPrintable(QStringLiteral("%1 of %2").arg(grid->scrollOffset()).arg(end)));
+
+    // A search for U+10FFFD: the one character, selected by Return and shown.
+    h.search(QStringLiteral("U+10FFFD"));
+    QCOMPARE(grid->getCharCount(), 1);
+    QCOMPARE(grid->selectedCodePoint(), 0x10FFFDu);
+    QVERIFY(h.cellVisible(0));
+    // Cleared again: all characters from the top, the selection kept; a key goes on from it.
+    QTest::keyClick(h.edit(), Qt::Key_Escape);
+    QApplication::processEvents();
+    QCOMPARE(grid->getCharCount(), kAllUnicodeCount);
+    QCOMPARE(grid->scrollOffset(), 0);
+    QCOMPARE(grid->selectedCodePoint(), 0x10FFFDu);
+    QTest::keyClick(h.window.get(), Qt::Key_Right);
+    QCOMPARE(grid->selectedCodePoint(), 0x10FFFEu);
+    QVERIFY(h.cellVisible(last - 1));
+
+    // The last block, and End in it.
+    const int lastBlock =
+        h.combo()->findData(QStringLiteral("Supplementary Private Use Area-B (65536)"), Qt::ToolTipRole);
+    QVERIFY(lastBlock > 0);
+    h.combo()->setCurrentIndex(lastBlock);
+    QCOMPARE(grid->getCharCount(), 0x10000);
+    QCOMPARE(grid->scrollOffset(), 0);
+    QTest::keyClick(h.window.get(), Qt::Key_End);
+    QCOMPARE(grid->selectedCodePoint(), 0x10FFFFu);
+    QVERIFY(h.cellVisible(0xFFFF));
+}
+
+void TestCharactersTab::minimumWidthCountsVisibleControlsOnly_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+}
+
+// The page asks for what its visible rows need: the toolbar's minimum and the grid's; the empty
+// state's texts, hidden or shown, wrap in the width the grid has.
+void TestCharactersTab::minimumWidthCountsVisibleControlsOnly()
+{
+    QFETCH(double, ratio);
+    Harness h;
+    h.tab->setDpr(ratio);
+    h.feed(fixtureCodePoints());
+    QApplication::processEvents();
+    QVERIFY(!shown(h.overlay()));
+    QLabel* hint = nullptr;
+    for (QLabel* label : h.overlay()->findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Clear the filter or switch Unicode block")) {
+            hint = label;
+        }
+    }
+    QVERIFY(hint);
+    // Measured afresh: a hidden widget's change does not reach its parents' layouts by itself.
+    const auto minimum = [&] {
+        for (QWidget* widget : h.tab->findChildren<QWidget*>()) {
+            widget->updateGeometry();
+            if (widget->layout()) {
+                widget->layout()->invalidate();
+            }
+        }
+        h.tab->layout()->invalidate();
+        return h.tab->minimumSizeHint().width();
+    };
+    auto* toolbar = h.edit()->parentWidget();
+    auto* gridHost = h.find<QWidget>("chars_scroll_area")->parentWidget()->parentWidget()->parentWidget();
+    QVERIFY(gridHost && gridHost->parentWidget() == h.tab);
+    const int expected = std::max(toolbar->minimumSizeHint().width(), gridHost->minimumSizeHint().width());
+    QCOMPARE(toolbar->minimumSizeHint().width(), fontui::dp(140, ratio));
+    QCOMPARE(minimum(), expected);
+    QVERIFY2(minimum() < hint->fontMetrics().horizontalAdvance(hint->text()),
+             qPrintable(QString::number(minimum())));
+    // However wide the hidden overlay's content, as a translation without spaces can make it.
+    hint->setText(QString(80, QLatin1Char('W')));
+    QCOMPARE(minimum(), expected);
+
+    // Nothing matches: the overlay shows, the minimum stays, the hint wraps to the width.
+    h.search(QStringLiteral("qqzz"));
+    QVERIFY(shown(h.overlay()));
+    QCOMPARE(minimum(), expected);
+    // A face without characters hides the hint again.
+    h.feed({});
+    QVERIFY(!shown(hint));
+    QCOMPARE(minimum(), expected);
 }
 
 void TestCharactersTab::navigationWithoutSelectionOrCharacters()

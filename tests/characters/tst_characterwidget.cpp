@@ -4,6 +4,7 @@
 #include "widgetkit/fontui.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,6 +48,7 @@ private slots:
     void geometryAtRatios();
     void cellSizeClamps();
     void heightCoversEveryRow();
+    void longListScrollsPastAnyWidgetHeight();
     void clicksAndHitTesting();
     void doubleClick();
     void paintsGlyphsPlaceholdersAndHighlights();
@@ -111,11 +113,86 @@ void TestCharacterWidget::heightCoversEveryRow()
     grid.setCodePoints(cps);
     // Ten columns at 448 pixels: three rows and the two margins.
     QCOMPARE(grid.heightForWidth(448), 3 * 44 + 8);
-    grid.resize(448, 10);
+
+    // Tall enough: no scroll bar, the cells take the whole width.
+    grid.resize(448, 300);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    QCOMPARE(grid.minimumHeight(), 3 * 44 + 8);
-    QVERIFY(grid.hasHeightForWidth());
+    QScrollBar* bar = grid.verticalScrollBar();
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(grid.viewportRect(), QRect(0, 0, 448, 300));
+    QCOMPARE(grid.columnCount(), 10);
+
+    // Shorter than its rows: the grid keeps the height it is given and scrolls the rows with a bar
+    // beside the cells, down to the bottom margin below the last row.
+    grid.resize(448, 100);
+    QVERIFY(bar->isVisible());
+    const int barWidth = bar->width();
+    QVERIFY(barWidth > 0);
+    QCOMPARE(grid.viewportRect(), QRect(0, 0, 448 - barWidth, 100));
+    QCOMPARE(bar->geometry(), QRect(448 - barWidth, 0, barWidth, 100));
+    const int columns = (448 - barWidth - 8) / 44;
+    QCOMPARE(grid.columnCount(), columns);
+    const int rows = (25 + columns - 1) / columns;
+    QCOMPARE(bar->maximum(), rows * 44 + 8 - 100);
+    QCOMPARE(bar->pageStep(), 100);
+    bar->setValue(bar->maximum());
+    QCOMPARE(grid.scrollOffset(), bar->maximum());
+    QCOMPARE(grid.cellRectForIndex(24).bottom(), 100 - 4 - 1);
+    // The hit test follows the scrolled rows.
+    QSignalSpy codes(&grid, &CharacterWidget::selectionChangedCodePoint);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRectForIndex(24).center());
+    QCOMPARE(codes.takeFirst().at(0).toUInt(), 0x41u + 24);
+    // The pointer over the bar meets the bar.
+    QCOMPARE(grid.childAt(bar->geometry().center()), bar);
+
+    // Right to left, as a scroll area places it: the bar on the left, the cells beside it.
+    grid.setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(bar->geometry(), QRect(0, 0, barWidth, 100));
+    QCOMPARE(grid.viewportRect(), QRect(barWidth, 0, 448 - barWidth, 100));
+    QVERIFY(grid.cellRectForIndex(0).left() >= barWidth);
+}
+
+// More rows than any widget can be tall: the bar counts fractions of the content, its maximum is
+// the last row, and every position in between is reachable.
+void TestCharacterWidget::longListScrollsPastAnyWidgetHeight()
+{
+    CharacterWidget grid;
+    QList<uint> cps;
+    for (uint cp = 1; cp <= 0x10FFFF; ++cp) {
+        if (cp < 0xD800 || cp > 0xDFFF) {
+            cps.append(cp);
+        }
+    }
+    grid.setCodePoints(cps);
+    grid.resize(100, 400);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCOMPARE(grid.columnCount(), 1);
+    const qint64 content = qint64(44) * cps.size() + 8;
+    QVERIFY(content > QWIDGETSIZE_MAX);
+    QScrollBar* bar = grid.verticalScrollBar();
+    QVERIFY(bar->maximum() > 0 && bar->maximum() < content);
+
+    bar->setValue(bar->maximum());
+    QCOMPARE(grid.scrollOffset(), content - 400);
+    const int last = int(cps.size()) - 1;
+    QVERIFY(grid.viewportRect().contains(grid.cellRectForIndex(last)));
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRectForIndex(last).center());
+    QCOMPARE(grid.selectedCodePoint(), 0x10FFFFu);
+
+    bar->setValue(bar->maximum() / 4);
+    QVERIFY(std::abs(4 * grid.scrollOffset() - (content - 400)) <= 4 * 44);
+
+    // Scrolled to a row far down, with the margin asked for.
+    grid.ensureIndexVisible(700000, 30);
+    const QRect cell = grid.cellRectForIndex(700000);
+    QVERIFY(grid.viewportRect().contains(cell));
+    QCOMPARE(cell.center().y() + 30, 400);
+    QCOMPARE(bar->value(), int(std::llround(double(grid.scrollOffset()) * bar->maximum() / (content - 400))));
+    grid.scrollToTop();
+    QCOMPARE(grid.scrollOffset(), 0);
+    QCOMPARE(bar->value(), 0);
 }
 
 void TestCharacterWidget::clicksAndHitTesting()
