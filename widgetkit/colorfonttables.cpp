@@ -552,8 +552,8 @@ ColorFontTables::GlyphBoxes ColorFontTables::readSbixStrike(int strike) const
         const std::optional<quint32> type = reader.tag(at(glyph + kGraphicTypeField));
         const std::optional<quint32> width = reader.u32(at(png + kPngWidthField));
         const std::optional<quint32> height = reader.u32(at(png + kPngHeightField));
-        if (!originX || !originY || type != kPngGraphicType || !width || !height || *width > kMaxPngSide ||
-            *height > kMaxPngSide) {
+        if (!originX || !originY || type != kPngGraphicType || !width || !height || *width == 0 || *height == 0 ||
+            *width > kMaxPngSide || *height > kMaxPngSide) {
             continue;
         }
         // The origin offset places the image's lower left, y up.

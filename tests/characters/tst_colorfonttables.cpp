@@ -281,15 +281,17 @@ void TestColorFontTables::budgetBoundsTheWalk()
 
 void TestColorFontTables::sbixWithinTable()
 {
-    // One strike of 20 ppem claiming 65,535 glyphs (maxp) with offsets for three: glyph 1 a PNG
-    // header of 7 x 9 pixels at (2, -3), glyph 0 and 2 empty; then the table ends.
+    // One strike of 20 ppem claiming 65,535 glyphs (maxp) with offsets for three: glyph 0 empty,
+    // glyph 1 a PNG header of 7 x 9 pixels at (2, -3), glyph 2 one of 0 x 9 pixels; then the table ends.
     QByteArray png(24, 0);
     put32(png, 16, 7);
     put32(png, 20, 9);
     const QByteArray glyph = u16(2) + u16(quint16(-3)) + QByteArray("png ") + png;
+    put32(png, 16, 0);
+    const QByteArray blank = u16(2) + u16(quint16(-3)) + QByteArray("png ") + png;
     const int data = 4 + 4 * 4;
     QByteArray strike = u16(20) + u16(72) + u32(data) + u32(data) + u32(data + glyph.size()) +
-                        u32(data + glyph.size()) + glyph;
+                        u32(data + glyph.size() + blank.size()) + glyph + blank;
     ColorFontTables::Tables tables;
     tables.sbix = u16(1) + u16(1) + u32(1) + u32(12) + strike;
     tables.maxp = u32(0x00010000) + u16(0xFFFF);
