@@ -14,16 +14,10 @@
 #include <QRawFont>
 #include <QtTest>
 
-namespace {
+using glyphtest::allGuides;
+using glyphtest::inkBounds;
 
-QSet<GlyphGuideId> allGuides()
-{
-    QSet<GlyphGuideId> all;
-    for (int i = 0; i < 11; ++i) {
-        all.insert(GlyphGuideId(i));
-    }
-    return all;
-}
+namespace {
 
 QString addCrafted(const char* file)
 {
@@ -36,23 +30,6 @@ QString textOf(uint cp)
 {
     const char32_t ucs4 = cp;
     return QString::fromUcs4(&ucs4, 1);
-}
-
-// The pixels that differ from the background.
-QRect inkBounds(const QImage& image, const QColor& background)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-                    std::abs(c.blue() - background.blue()) >
-                96) {
-                bounds |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return bounds;
 }
 
 QString describe(const QRectF& rect)
