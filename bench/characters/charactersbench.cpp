@@ -412,6 +412,16 @@ void benchColourFontChange(int runs)
         }
         return median(ms);
     };
+    // Finding the reading again for a face read before: its tables compared with those held.
+    const auto reuse = [&](const QString& family) {
+        const QRawFont face = QRawFont::fromFont(QFont(QStringList{family}));
+        ColorFontTables::forFace(face);
+        std::vector<double> ms;
+        for (int r = 0; r < runs; ++r) {
+            ms.push_back(timeMs([&] { ColorFontTables::forFace(face); }));
+        }
+        return median(ms);
+    };
     const auto firstReading = [&](const QString& family) {
         QRawFont face = QRawFont::fromFont(QFont(QStringList{family}));
         std::vector<double> ms;
@@ -435,6 +445,10 @@ void benchColourFontChange(int runs)
                 "%s\n",
                 "crafted colour index", craftedMs, craftedRead, kCraftedOverPlainGoalMs,
                 verdict(std::max(craftedMs - plainMs, craftedRead - plainRead), kCraftedOverPlainGoalMs));
+    const QString emoji = familyOf("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    std::printf("%-24s the same face's reading found again  fixture %5.2f ms  crafted %5.2f ms  Noto Color Emoji "
+                "%5.2f ms (first reading %6.2f ms)\n",
+                "colour tables", reuse(plain), reuse(crafted), reuse(emoji), firstReading(emoji));
 }
 
 } // namespace

@@ -50,9 +50,14 @@ bool isGuideAvailable(GlyphGuideId id, const QFontMetricsF& fm, double reference
 
 QRectF glyphInkBounds(const QRawFont& raw, quint32 glyph)
 {
+    return glyphInkBounds(raw, glyph, *ColorFontTables::forFace(raw));
+}
+
+QRectF glyphInkBounds(const QRawFont& raw, quint32 glyph, const ColorFontTables& tables)
+{
     // Qt's outline of a glyph of a face with colour bitmaps leaves its FreeType face unable to load
     // any later glyph: there the bitmap's box, which is what Qt draws.
-    if (ColorFontTables::forFace(raw)->hasColorBitmaps()) {
+    if (tables.hasColorBitmaps()) {
         return raw.boundingRect(glyph);
     }
     const QPainterPath path = raw.pathForGlyph(glyph);
@@ -81,7 +86,7 @@ std::optional<QRectF> glyphColourArea(const QRawFont& raw, const ColorFontTables
     }
     QRectF area;
     for (const quint32 layer : layers.glyphs) {
-        const QRectF box = glyphInkBounds(raw, layer);
+        const QRectF box = glyphInkBounds(raw, layer, tables);
         if (!box.isEmpty()) {
             area |= box;
         }

@@ -34,6 +34,8 @@ bool isGuideAvailable(GlyphGuideId id, const QFontMetricsF& fm, double reference
 // bearing of a fraction of a pixel into 0 or a negative one. Glyphs without an outline (bitmaps,
 // spaces) keep Qt's box, as do the glyphs of a face with colour bitmaps, which Qt draws as bitmaps.
 QRectF glyphInkBounds(const QRawFont& raw, quint32 glyph);
+// The same with the face's colour tables at hand.
+QRectF glyphInkBounds(const QRawFont& raw, quint32 glyph, const ColorFontTables& tables);
 
 // Where a colour glyph draws beyond its own outline or bitmap, in the same coordinates: the union of
 // its COLR layers' boxes; nothing for a glyph without layers. `anywhere` is set for a glyph whose

@@ -711,7 +711,8 @@ const GlyphPreviewWidget::Measure& GlyphPreviewWidget::ensureMeasure()
         if (!indexes.isEmpty()) {
             // Also the missing glyph (index 0): the glyph Qt's raw font has for the character.
             const quint32 glyph = indexes.first();
-            v.box = glyphInkBounds(m->raw, glyph);
+            const std::shared_ptr<const ColorFontTables> tables = ColorFontTables::forFace(m->raw);
+            v.box = glyphInkBounds(m->raw, glyph, *tables);
             const QList<QPointF> advances = m->raw.advancesForGlyphIndexes(QList<quint32>{glyph});
             v.advance = advances.isEmpty() ? 0.0 : advances.first().x();
             v.textWidth = v.advance;
@@ -719,8 +720,7 @@ const GlyphPreviewWidget::Measure& GlyphPreviewWidget::ensureMeasure()
             v.descent = m->raw.descent();
             v.rawUsed = true;
             // Colour layers may lie far outside the glyph's own outline, which may be empty.
-            const std::optional<QRectF> colour =
-                glyphColourArea(m->raw, *ColorFontTables::forFace(m->raw), glyph, m->drawsAnywhere);
+            const std::optional<QRectF> colour = glyphColourArea(m->raw, *tables, glyph, m->drawsAnywhere);
             m->inkArea = colour ? v.box | *colour : v.box;
             m->run.setRawFont(m->raw);
             m->run.setGlyphIndexes(QList<quint32>{glyph});
