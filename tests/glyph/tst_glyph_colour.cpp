@@ -6,6 +6,7 @@
 #include "tabs/glyph/glyphpreviewwidget.h"
 #include "tests/glyph/glyphtest.h"
 #include "tests/widgetkit/kittest.h"
+#include "widgetkit/colorfonttables.h"
 
 #include <QGlyphRun>
 #include <QImage>
@@ -77,6 +78,7 @@ private slots:
     void layersFarOutsideAnEmptyBase();
     void bitmapGlyphsDrawnWhole_data();
     void bitmapGlyphsDrawnWhole();
+    void tablesReadOnceAcrossGlyphsAndSizes();
 };
 
 void TestGlyphColour::layersFarOutsideAnEmptyBase_data()
@@ -177,6 +179,21 @@ void TestGlyphColour::bitmapGlyphsDrawnWhole()
         const QColor centre = image.pixelColor(drawn.center());
         QVERIFY2(kittest::near(centre, colours[i], 4), qPrintable(kittest::describe(centre)));
     }
+}
+
+void TestGlyphColour::tablesReadOnceAcrossGlyphsAndSizes()
+{
+    const QString family = addCrafted("colour_layers.ttf");
+    QVERIFY(!family.isEmpty());
+    Canvas canvas;
+    canvas.show(0xE000, glyphtest::viewFont(family, 12));
+    const int readings = ColorFontTables::readingsForTest();
+    // Another glyph, another size, and the panel's own measurement at the normal size.
+    canvas.show('A', glyphtest::viewFont(family, 12));
+    canvas.show(0xE000, glyphtest::viewFont(family, 30));
+    const QRawFont normal = QRawFont::fromFont(glyphtest::viewFont(family, 12));
+    glyphInkBounds(normal, normal.glyphIndexesForString(QStringLiteral("A")).value(0));
+    QCOMPARE(ColorFontTables::readingsForTest(), readings);
 }
 
 QTEST_MAIN(TestGlyphColour)
