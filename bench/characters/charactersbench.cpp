@@ -3,7 +3,9 @@
 // For the colour bitmap font also what decoding the first paint's glyphs alone costs, and the bytes
 // of decoded glyphs the grid keeps. For every font the build of the character set (engine, model,
 // tab) and warm repaints scrolled to the middle and the end of the rows; the crafted all-Unicode
-// fixture (1,112,063 code points) shows what a long list costs. Run through tools/bench.sh.
+// fixture (1,112,063 code points) shows what a long list costs. A font change to a crafted colour
+// bitmap index (4,000 subtables each claiming every glyph) against the plain colour fixture it
+// derives from. Run through tools/bench.sh.
 //   glyphary_bench_characters [RUNS]
 
 #include "bench/benchtiming.h"
@@ -11,6 +13,7 @@
 #include "tabs/characters/charactergridmodel.h"
 #include "tabs/characters/characterstab.h"
 #include "tabs/characters/characterwidget.h"
+#include "widgetkit/colorfonttables.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,6 +60,8 @@ const char* const kQueries[] = {
 };
 
 constexpr double kFilterGoalMs = 5.0;
+// A crafted colour index may cost this much more than the plain font it derives from.
+constexpr double kCraftedOverPlainGoalMs = 50.0;
 constexpr double kColdGoalMs = 33.0;
 constexpr double kFirstShowGoalMs = 60.0;
 // The glyph pixel size of the largest cell (80 dp) at ratio 1, which the grid decodes colour glyphs at.
@@ -451,12 +456,87 @@ void benchNavigation(const BenchFont& font, const QString& family, int runs)
                 median(right), median(down));
 }
 
+// A font change of the grid (the new font and the paint that follows) to a crafted colour bitmap
+// index and to the plain colour fixture it derives from; each change comes from the other font.
+// Also what reading one face's tables costs the first time, before any reuse.
+void benchColourFontChange(int runs)
+{
+    const char* plainPath = GLYPHARY_FIXTURE_DIR "/fonts/fx_characters_colour.ttf";
+    const char* craftedPath = GLYPHARY_FIXTURE_DIR "/crafted/colour_index.ttf";
+    const QString plain = familyOf(plainPath);
+    const QString crafted = familyOf(craftedPath);
+    if (plain.isEmpty() || crafted.isEmpty()) {
+        std::fprintf(stderr, "missing the colour fixtures (%s, %s)\n", plainPath, craftedPath);
+        std::exit(1);
+    }
+    QWidget window;
+    window.resize(850, 800);
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new CharacterWidget(&window);
+    layout->addWidget(grid);
+    grid->setCodePoints({0x20, 0x200B, 0x1F7E5, 0x1F7E6, 0x1F7E7, 0x1F7E9, 0x1F7EA});
+    window.show();
+    settle();
+
+    const auto change = [&](const QString& to, const QString& from) {
+        std::vector<double> ms;
+        for (int r = 0; r < runs; ++r) {
+            grid->updateFont(QFont(QStringList{from}));
+            grid->repaint();
+            ms.push_back(timeMs([&] {
+                grid->updateFont(QFont(QStringList{to}));
+                grid->repaint();
+            }));
+        }
+        return median(ms);
+    };
+    // Finding the reading again for a face read before: its tables compared with those held.
+    const auto reuse = [&](const QString& family) {
+        const QRawFont face = QRawFont::fromFont(QFont(QStringList{family}));
+        ColorFontTables::forFace(face);
+        std::vector<double> ms;
+        for (int r = 0; r < runs; ++r) {
+            ms.push_back(timeMs([&] { ColorFontTables::forFace(face); }));
+        }
+        return median(ms);
+    };
+    const auto firstReading = [&](const QString& family) {
+        QRawFont face = QRawFont::fromFont(QFont(QStringList{family}));
+        std::vector<double> ms;
+        for (int r = 0; r < runs; ++r) {
+            ms.push_back(timeMs([&] {
+                const ColorFontTables reading(ColorFontTables::tablesOf(face));
+                for (const int ppem : reading.strikeSizes()) {
+                    reading.strikeBoxes(ppem);
+                }
+            }));
+        }
+        return median(ms);
+    };
+    const double plainMs = change(plain, crafted);
+    const double craftedMs = change(crafted, plain);
+    const double plainRead = firstReading(plain);
+    const double craftedRead = firstReading(crafted);
+    std::printf("%-24s font change %7.2f ms  (tables read the first time: %6.2f ms)\n", "colour fixture", plainMs,
+                plainRead);
+    std::printf("%-24s font change %7.2f ms  (tables read the first time: %6.2f ms; goal <= %.0f ms over the fixture) "
+                "%s\n",
+                "crafted colour index", craftedMs, craftedRead, kCraftedOverPlainGoalMs,
+                verdict(std::max(craftedMs - plainMs, craftedRead - plainRead), kCraftedOverPlainGoalMs));
+    const QString emoji = familyOf("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    std::printf("%-24s the same face's reading found again  fixture %5.2f ms  crafted %5.2f ms  Noto Color Emoji "
+                "%5.2f ms (first reading %6.2f ms)\n",
+                "colour tables", reuse(plain), reuse(crafted), reuse(emoji), firstReading(emoji));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    benchColourFontChange(runs);
+    std::fflush(stdout);
     for (const BenchFont& font : kFonts) {
         if (!QFileInfo::exists(QString::fromLatin1(font.path))) {
             std::fprintf(stderr, "missing %s\n", font.path);

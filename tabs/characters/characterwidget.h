@@ -71,6 +71,8 @@ public:
     void setColorGlyphCacheLimitForTest(qint64 bytes) { colorGlyphs.setLimit(bytes); }
     // Whether the decoded glyph of the code point took its box from the bitmap tables.
     bool colorGlyphBoxFromTablesForTest(uint cp) const { return colorGlyphs.boxFromTables(cp); }
+    // The reading of the face's colour tables the grid uses (none before a font).
+    const ColorFontTables* colorTablesForTest() const { return colorGlyphs.tables(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

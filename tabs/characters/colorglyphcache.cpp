@@ -31,11 +31,6 @@ QList<int> usableStrikes(const QList<int>& ppems)
     return strikes;
 }
 
-bool hasTable(const QRawFont& face, const char* tag)
-{
-    return !face.fontTable(tag).isEmpty();
-}
-
 // Pixels with any coverage.
 QRect inkBounds(const QImage& image)
 {
@@ -73,29 +68,20 @@ void ColorGlyphCache::setFont(const QFont& previewFont)
     active = false;
     strikes.clear();
     face = QRawFont();
+    faceTables.reset();
     font = previewFont;
     const QRawFont raw = QRawFont::fromFont(previewFont);
     if (!raw.isValid()) {
         return;
     }
-    // Small tables first: an outline font never copies its outlines here.
-    QList<int> ppems;
-    bool bitmaps = false;
-    const QByteArray cblc = raw.fontTable("CBLC");
-    if (!cblc.isEmpty()) {
-        bitmaps = true;
-        ppems = colorbitmaptables::cblcStrikeSizes(cblc);
-    } else {
-        const QByteArray sbix = raw.fontTable("sbix");
-        bitmaps = !sbix.isEmpty();
-        ppems = colorbitmaptables::sbixStrikeSizes(sbix);
-    }
-    if (!bitmaps || hasTable(raw, "glyf") || hasTable(raw, "CFF ") || hasTable(raw, "CFF2")) {
+    // Outlines win: a face with them keeps the text path.
+    faceTables = ColorFontTables::forFace(raw);
+    if (!faceTables->isColorBitmapFont()) {
         return;
     }
     active = true;
     face = raw;
-    strikes = usableStrikes(ppems);
+    strikes = usableStrikes(faceTables->strikeSizes());
 }
 
 void ColorGlyphCache::clear()
@@ -155,12 +141,7 @@ bool ColorGlyphCache::beginPaint(double deviceRatio, int largestGlyphPx)
     decodeFace.setPixelSize(decodePx);
     // Boxes from the tables spare decoding every glyph a second time for its metrics. Text layout
     // takes the strike nearest the decode size: with several strikes that is the one of that ppem.
-    const QByteArray cblc = face.fontTable("CBLC");
-    if (!cblc.isEmpty()) {
-        strikeBoxes = colorbitmaptables::cblcGlyphBoxes(cblc, face.fontTable("CBDT"), decodePx);
-    } else {
-        strikeBoxes = colorbitmaptables::sbixGlyphBoxes(face.fontTable("sbix"), face.fontTable("maxp"), decodePx);
-    }
+    strikeBoxes = faceTables->strikeBoxes(decodePx);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs/characters/colorbitmaptables.h"
+#include "widgetkit/colorfonttables.h"
 
 #include <QFont>
 #include <QHash>
@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QRawFont>
 #include <QRectF>
+
+#include <memory>
 
 class QPainter;
 
@@ -46,6 +48,8 @@ public:
     void setLimit(qint64 bytes);
     // Whether the decoded glyph of the code point took its box from the bitmap tables.
     bool boxFromTables(uint cp) const;
+    // The reading of the face's colour tables, shared with every other reader of the same face.
+    const ColorFontTables* tables() const { return faceTables.get(); }
 
     // A paint on a device of the given ratio begins; `largestGlyphPx` is the glyph pixel size of the
     // largest cell before that ratio. False when the font is no colour bitmap font.
@@ -101,9 +105,11 @@ private:
     Size sizeAt(uint cp, const Glyph& glyph, int devicePx);
 
     bool active = false;
-    // The preview font, the strikes its face lists (bounded, ascending), the face, and the face at
-    // the size its glyphs are decoded at.
+    // The preview font, the reading of its face's colour tables (read once for all sizes and fonts
+    // of the face), the strikes it lists (bounded, ascending), the face, and the face at the size
+    // its glyphs are decoded at.
     QFont font;
+    std::shared_ptr<const ColorFontTables> faceTables;
     QList<int> strikes;
     QRawFont face;
     QRawFont decodeFace;
@@ -118,7 +124,7 @@ private:
     quint64 paintStart = 0;
     // Glyph boxes read from the bitmap tables, in strike pixels, and the factor text layout scales
     // them by at the decode size (0 until a glyph told it).
-    colorbitmaptables::GlyphBoxes strikeBoxes;
+    ColorFontTables::GlyphBoxes strikeBoxes;
     qreal boxScale = 0;
     // Each device pixel size, taken from one glyph's box and tight rectangle.
     uint referenceCp = 0;

@@ -1,5 +1,7 @@
 #include "tabs/glyph/glyphinspectorshared_p.h"
 
+#include "widgetkit/colorfonttables.h"
+
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRawFont>
@@ -48,9 +50,46 @@ bool isGuideAvailable(GlyphGuideId id, const QFontMetricsF& fm, double reference
 
 QRectF glyphInkBounds(const QRawFont& raw, quint32 glyph)
 {
+    return glyphInkBounds(raw, glyph, *ColorFontTables::forFace(raw));
+}
+
+QRectF glyphInkBounds(const QRawFont& raw, quint32 glyph, const ColorFontTables& tables)
+{
+    // Qt's outline of a glyph of a face with colour bitmaps leaves its FreeType face unable to load
+    // any later glyph: there the bitmap's box, which is what Qt draws.
+    if (tables.hasColorBitmaps()) {
+        return raw.boundingRect(glyph);
+    }
     const QPainterPath path = raw.pathForGlyph(glyph);
     if (path.isEmpty()) {
         return raw.boundingRect(glyph);
     }
     return path.boundingRect();
+}
+
+std::optional<QRectF> glyphColourArea(const QRawFont& raw, const ColorFontTables& tables, quint32 glyph,
+                                      bool& anywhere)
+{
+    anywhere = false;
+    // A paint graph or an SVG document has no box short of rendering it: it may draw anywhere.
+    if (tables.hasColrPaint(glyph) || tables.hasSvgDocument(glyph)) {
+        anywhere = true;
+        return std::nullopt;
+    }
+    const ColorFontTables::Layers layers = tables.colrLayers(glyph);
+    if (layers.truncated) {
+        anywhere = true;
+        return std::nullopt;
+    }
+    if (layers.glyphs.isEmpty()) {
+        return std::nullopt;
+    }
+    QRectF area;
+    for (const quint32 layer : layers.glyphs) {
+        const QRectF box = glyphInkBounds(raw, layer, tables);
+        if (!box.isEmpty()) {
+            area |= box;
+        }
+    }
+    return area;
 }

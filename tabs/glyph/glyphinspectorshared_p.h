@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QRectF>
 
+#include <optional>
+
+class ColorFontTables;
 class QFontMetricsF;
 class QRawFont;
 
@@ -29,5 +32,14 @@ bool isGuideAvailable(GlyphGuideId id, const QFontMetricsF& fm, double reference
 // The glyph's tight bounding box in pixels, y down, relative to the pen origin: the bounds of its
 // outline. Qt's own glyph box is rounded out to whole pixels by its FreeType engine, which turns a
 // bearing of a fraction of a pixel into 0 or a negative one. Glyphs without an outline (bitmaps,
-// spaces) keep Qt's box.
+// spaces) keep Qt's box, as do the glyphs of a face with colour bitmaps, which Qt draws as bitmaps.
 QRectF glyphInkBounds(const QRawFont& raw, quint32 glyph);
+// The same with the face's colour tables at hand.
+QRectF glyphInkBounds(const QRawFont& raw, quint32 glyph, const ColorFontTables& tables);
+
+// Where a colour glyph draws beyond its own outline or bitmap, in the same coordinates: the union of
+// its COLR layers' boxes; nothing for a glyph without layers. `anywhere` is set for a glyph whose
+// box only its renderer knows (a COLR paint graph, an SVG document, more layers than the reader
+// takes).
+std::optional<QRectF> glyphColourArea(const QRawFont& raw, const ColorFontTables& tables, quint32 glyph,
+                                      bool& anywhere);

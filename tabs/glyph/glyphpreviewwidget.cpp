@@ -3,6 +3,7 @@
 #include "engine/unicodeblocks.h"
 #include "tabs/glyph/glyphinspectorshared_p.h"
 #include "tabs/glyph/glyphpreviewwidget_p.h"
+#include "widgetkit/colorfonttables.h"
 #include "widgetkit/fontui.h"
 
 #include <QEasingCurve>
@@ -481,6 +482,7 @@ struct GlyphPreviewWidget::Measure
     QString text;
     QGlyphRun run;  // the measured glyph itself, when the raw font was used
     QRectF inkArea; // where the drawn glyph may put ink, relative to the pen origin
+    bool drawsAnywhere = false; // a colour glyph whose box only its renderer knows
     GlyphMeasure values;
     int pointsUpm = 0;
 };
@@ -709,14 +711,17 @@ const GlyphPreviewWidget::Measure& GlyphPreviewWidget::ensureMeasure()
         if (!indexes.isEmpty()) {
             // Also the missing glyph (index 0): the glyph Qt's raw font has for the character.
             const quint32 glyph = indexes.first();
-            v.box = glyphInkBounds(m->raw, glyph);
+            const std::shared_ptr<const ColorFontTables> tables = ColorFontTables::forFace(m->raw);
+            v.box = glyphInkBounds(m->raw, glyph, *tables);
             const QList<QPointF> advances = m->raw.advancesForGlyphIndexes(QList<quint32>{glyph});
             v.advance = advances.isEmpty() ? 0.0 : advances.first().x();
             v.textWidth = v.advance;
             v.ascent = m->raw.ascent();
             v.descent = m->raw.descent();
             v.rawUsed = true;
-            m->inkArea = v.box;
+            // Colour layers may lie far outside the glyph's own outline, which may be empty.
+            const std::optional<QRectF> colour = glyphColourArea(m->raw, *tables, glyph, m->drawsAnywhere);
+            m->inkArea = colour ? v.box | *colour : v.box;
             m->run.setRawFont(m->raw);
             m->run.setGlyphIndexes(QList<quint32>{glyph});
             m->run.setPositions(QList<QPointF>{QPointF(0, 0)});
@@ -911,8 +916,9 @@ void GlyphPreviewWidget::buildGuideStamps(Layout& layout, const Measure& m)
     // merge in another font's glyph, which the guides and box do not describe.
     const QColor text = pal.color(QPalette::Text);
     const double inkMargin = std::max(2.0, 0.05 * v.pixelSize);
-    const QRectF ink = m.inkArea.translated(s.originX, s.baselineY).adjusted(-inkMargin, -inkMargin, inkMargin,
-                                                                            inkMargin);
+    const QRectF ink = m.drawsAnywhere ? canvas
+                                       : m.inkArea.translated(s.originX, s.baselineY)
+                                             .adjusted(-inkMargin, -inkMargin, inkMargin, inkMargin);
     layout.glyph = makeStamp(spareImages, ink, canvas, ratio, 1.0, -1, [&](QPainter& p) {
         p.setPen(text);
         if (v.rawUsed) {

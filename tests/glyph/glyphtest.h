@@ -4,21 +4,28 @@
 // built the way the main view builds its glyph font.
 
 #include "engine/fontinspectorengine.h"
+#include "tabs/glyph/glyphguideid.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
+#include <QSet>
 #include <QJsonArray>
 #include <QtGlobal>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <cstdlib>
 
 namespace glyphtest {
 
@@ -132,6 +139,33 @@ inline FontDecorationMetrics underlineOnly(int unitsPerEm, int position, int thi
 inline double pixelSizeOf(const QFont& font)
 {
     return font.pointSizeF() * QFontMetricsF(font).fontDpi() / 72.0;
+}
+
+// Every guide of the canvas, for hiding them all.
+inline QSet<GlyphGuideId> allGuides()
+{
+    QSet<GlyphGuideId> all;
+    for (int i = 0; i < 11; ++i) {
+        all.insert(GlyphGuideId(i));
+    }
+    return all;
+}
+
+// The pixels that differ from the background: the ink of what was drawn.
+inline QRect inkBounds(const QImage& image, const QColor& background)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                    std::abs(c.blue() - background.blue()) >
+                96) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
 }
 
 } // namespace glyphtest

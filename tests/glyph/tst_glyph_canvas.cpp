@@ -29,16 +29,10 @@ Q_DECLARE_METATYPE(GlyphOutlineData)
 
 using IndexPairs = QList<QPair<int, int>>;
 
-namespace {
+using glyphtest::allGuides;
+using glyphtest::inkBounds;
 
-QSet<GlyphGuideId> allGuides()
-{
-    QSet<GlyphGuideId> all;
-    for (int i = 0; i < 11; ++i) {
-        all.insert(GlyphGuideId(i));
-    }
-    return all;
-}
+namespace {
 
 GlyphOutlineData outlineOf(const QList<uchar>& tags, const QList<int>& ends, int pointCount = -1)
 {
@@ -53,23 +47,6 @@ GlyphOutlineData outlineOf(const QList<uchar>& tags, const QList<int>& ends, int
     outline.contourCount = int(ends.size());
     outline.pointCount = count;
     return outline;
-}
-
-// The pixels that differ from the background: the ink of what was drawn.
-QRect inkBounds(const QImage& image, const QColor& background)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-                    std::abs(c.blue() - background.blue()) >
-                96) {
-                bounds |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return bounds;
 }
 
 // A glyph 60 px wide on its advance, ascent 80, descent 20, at 96 px.
