@@ -185,6 +185,8 @@ private:
     void zoomSize(int steps);
 
     void updateLayoutMetrics();
+    // Sizes the header's selectors from their items at the current ratio and font.
+    void fitHeaderCombos();
     // Runs the layout requests posted so far, so that the next paint already shows the new sizes.
     static void layOutPendingChanges();
 
