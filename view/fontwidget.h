@@ -122,6 +122,7 @@ private:
     friend class TestFontWidgetPages;
     friend class TestFontWidgetHeader;
     friend class TestFontWidgetExport;
+    friend class TestFontWidgetNames;
 
     void initUI(const QStringList& families);
     void onNameChanged();
