@@ -153,10 +153,9 @@ void FontWidget::initUI(const QStringList& families)
         ui->comboBox_sz->setCurrentText(QStringLiteral("16"));
     fontui::configureComboBox(ui->comboBox_sz);
     // One line, elided: names from the font may be long or hold line breaks.
-    if (fontui::NameComboStyle* nameStyle = fontui::NameComboStyle::forApplicationStyle(this)) {
-        ui->comboBox_family->setStyle(nameStyle);
-        ui->comboBox_style->setStyle(nameStyle);
-    }
+    fontui::NameComboStyle* nameStyle = fontui::NameComboStyle::forApplicationStyle(this);
+    fontui::NameComboStyle::showNamesOnOneLine(ui->comboBox_family, nameStyle);
+    fontui::NameComboStyle::showNamesOnOneLine(ui->comboBox_style, nameStyle);
 
     ui->comboBox_family->installEventFilter(this);
     ui->comboBox_style->installEventFilter(this);

@@ -7,7 +7,7 @@
 #include <QFontMetrics>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionMenuItem>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -27,6 +27,17 @@ QStyleOptionComboBox comboOption(const QComboBox* combo)
     (combo->*(&ComboAccess::initStyleOption))(&option);
     return option;
 }
+
+// The popup's items, each on one line; the view elides them to its width.
+class NameItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return displayName(QStyledItemDelegate::displayText(value, locale));
+    }
+};
 
 // drawItemText insets the label by a pixel on each side.
 constexpr int kLabelInset = 2;
@@ -55,6 +66,15 @@ NameComboStyle* NameComboStyle::forApplicationStyle(QObject* parent)
     return style;
 }
 
+void NameComboStyle::showNamesOnOneLine(QComboBox* combo, NameComboStyle* style)
+{
+    if (!combo)
+        return;
+    if (style)
+        combo->setStyle(style);
+    combo->setItemDelegate(new NameItemDelegate(combo));
+}
+
 void NameComboStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const
 {
@@ -66,17 +86,6 @@ void NameComboStyle::drawControl(ControlElement element, const QStyleOption* opt
                 field.setLeft(field.left() + box->iconSize.width() + 4);
             shown.currentText = box->fontMetrics.elidedText(displayName(box->currentText), Qt::ElideRight,
                                                             std::max(0, field.width() - kLabelInset));
-            QProxyStyle::drawControl(element, &shown, painter, widget);
-            return;
-        }
-    }
-    if (element == CE_MenuItem) {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
-            // A tab would split the name into text and shortcut.
-            QStyleOptionMenuItem shown = *item;
-            shown.text = item->fontMetrics.elidedText(displayName(item->text), Qt::ElideRight,
-                                                      std::max(0, item->rect.width() - item->maxIconWidth
-                                                                      - 4 * item->fontMetrics.averageCharWidth()));
             QProxyStyle::drawControl(element, &shown, painter, widget);
             return;
         }

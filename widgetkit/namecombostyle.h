@@ -7,13 +7,17 @@ class QComboBox;
 namespace fontui {
 
 // The style of a combo box whose items are names from a font: the closed box shows its text on one
-// line (displayName) elided to the room it has, and the popup's menu items show it on one line.
-// Everything else is the application style's. Also holds the width rule of such combo boxes.
+// line (displayName) elided to the room it has. Everything else is the application style's. Also
+// holds the width rule of such combo boxes.
 class NameComboStyle : public QProxyStyle
 {
 public:
     // A proxy of the application's style, or null when that style cannot be made again by name.
     static NameComboStyle* forApplicationStyle(QObject* parent);
+
+    // The combo box draws its text with the style (when there is one) and its popup's items on one
+    // line. The style is not owned by the combo box: it must outlive it.
+    static void showNamesOnOneLine(QComboBox* combo, NameComboStyle* style);
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;

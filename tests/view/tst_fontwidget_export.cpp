@@ -200,6 +200,8 @@ private slots:
     void markupFamilyGivesWellFormedFile_data();
     void markupFamilyGivesWellFormedFile();
     void emptyDownloadLocationFails();
+    void longFamilyFileNameFits_data();
+    void longFamilyFileNameFits();
 };
 
 void TestFontWidgetExport::init()
@@ -510,6 +512,43 @@ void TestFontWidgetExport::markupFamilyGivesWellFormedFile()
         if (family.contains(QLatin1String("Probe")))
             QCOMPARE(family, kMarkupFamily);
     }
+}
+
+void TestFontWidgetExport::longFamilyFileNameFits_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("text") << int(TextPage) << QStringLiteral(".svg");
+    QTest::newRow("characters") << int(CharactersPage) << QStringLiteral("_U+4E00.svg");
+}
+
+// 240 ideographs are 720 bytes: the file name keeps what fits in 255 bytes, and the document still
+// carries the whole family.
+void TestFontWidgetExport::longFamilyFileNameFits()
+{
+    QFETCH(int, page);
+    QFETCH(QString, suffix);
+    FontWidget w;
+    QVERIFY(w.init(viewtest::crafted("names_long_cjk.ttf")));
+    w.resize(900, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QString family = viewtest::combo(w, "comboBox_family")->currentText();
+    QCOMPARE(family.size(), 240);
+    selectCharacter(w, 0x4E00);
+    showPage(w, page);
+    QSignalSpy toasts(&w, &FontWidget::sigToast);
+    w.saveAsSvg();
+    QCOMPARE(toasts.count(), 1);
+    QVERIFY2(toasts.at(0).at(0).toString().startsWith(QStringLiteral("Saved: ")),
+             qPrintable(toasts.at(0).at(0).toString()));
+    // Three bytes an ideograph: as many as fit beside the suffix.
+    const qsizetype kept = (255 - suffix.toUtf8().size()) / 3;
+    const QString name = family.left(kept) + suffix;
+    QCOMPARE(downloadedFiles(), QStringList{name});
+    const SvgDocument doc = readSvg(readAll(downloads() + QLatin1Char('/') + name));
+    QVERIFY(doc.wellFormed);
+    QCOMPARE(doc.title, family);
 }
 
 void TestFontWidgetExport::emptyDownloadLocationFails()

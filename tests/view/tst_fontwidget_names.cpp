@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 using viewtest::combo;
@@ -161,6 +162,11 @@ void TestFontWidgetNames::selectorsDrawNamesOnOneLine()
     reference.setEnabled(box->isEnabled());
     reference.resize(box->size());
     QCOMPARE(reference.grab().toImage(), box->grab().toImage());
+
+    // The popup's items too.
+    auto* items = qobject_cast<QStyledItemDelegate*>(box->itemDelegate());
+    QVERIFY(items);
+    QCOMPARE(items->displayText(box->currentText(), QLocale()), fontui::displayName(box->currentText()));
 }
 
 void TestFontWidgetNames::longFamilyElidedWithItsNameInTheTooltip()
