@@ -195,7 +195,8 @@ private slots:
     void viewerDeletedBeforeAForeignView();
 
 private:
-    TestViewer* makeViewer(const QString& path, double dpr = 1.0, int theme = 0);
+    // The settings file is the test's own unless another path is given.
+    TestViewer* makeViewer(const QString& path, double dpr = 1.0, int theme = 0, const QString& ini = QString());
     void openAndClose()
     {
         TestViewer* viewer = makeViewer(kFixture);
@@ -207,9 +208,9 @@ private:
     QWidget* host = nullptr;
 };
 
-TestViewer* TestPluginViewer::makeViewer(const QString& path, double dpr, int theme)
+TestViewer* TestPluginViewer::makeViewer(const QString& path, double dpr, int theme, const QString& ini)
 {
-    auto* viewer = new TestViewer(iniFile(), host);
+    auto* viewer = new TestViewer(ini.isEmpty() ? iniFile() : ini, host);
     ViewOptionsRecord record;
     record.path = path;
     record.dpr = dpr;
@@ -768,10 +769,7 @@ void TestPluginViewer::settingsPathThatIsAFifoIsLeftAlone()
     QFile::remove(fifo);
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
     FifoWatchdog watchdog(fifo);
-    auto* viewer = new TestViewer(fifo, host);
-    ViewOptionsRecord record;
-    record.path = kFixture;
-    ViewerHost::prepare(viewer, record);
+    TestViewer* viewer = makeViewer(kFixture, 1.0, 0, fifo);
     Commands commands(viewer);
     ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
     QCOMPARE(commands.received.last().second.toInt(), int(ViewCommand::LoadOk));

@@ -46,6 +46,26 @@ inline std::unique_ptr<FontWidget> openAt(const QString& path, double ratio, boo
     return view;
 }
 
+// The fonts and themes the selectors are tried with: fixture families, a style list, markup names.
+inline void addComboRows()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("dark");
+    for (bool dark : {false, true}) {
+        const char* theme = dark ? "dark" : "light";
+        QTest::addRow("static, %s", theme) << viewtest::fixture("fx_view_static.ttf") << dark;
+        QTest::addRow("two styles, %s", theme) << viewtest::fixture("fx_view_duo.ttc") << dark;
+        QTest::addRow("markup names, %s", theme) << viewtest::crafted("names_markup.ttf") << dark;
+    }
+}
+
+inline void addThemeRows()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
 // Each selector has room for its whole current text.
 inline void verifyCombosShowTheirText(FontWidget& view)
 {

@@ -27,14 +27,7 @@ void TestFontWidgetFontDpi::initTestCase()
 
 void TestFontWidgetFontDpi::combosShowTheirText_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("dark");
-    for (bool dark : {false, true}) {
-        const char* theme = dark ? "dark" : "light";
-        QTest::addRow("static, %s", theme) << viewtest::fixture("fx_view_static.ttf") << dark;
-        QTest::addRow("two styles, %s", theme) << viewtest::fixture("fx_view_duo.ttc") << dark;
-        QTest::addRow("markup names, %s", theme) << viewtest::crafted("names_markup.ttf") << dark;
-    }
+    namestest::addComboRows();
 }
 
 void TestFontWidgetFontDpi::combosShowTheirText()
@@ -48,9 +41,7 @@ void TestFontWidgetFontDpi::combosShowTheirText()
 
 void TestFontWidgetFontDpi::longFamilyKeepsTheWidth_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    namestest::addThemeRows();
 }
 
 void TestFontWidgetFontDpi::longFamilyKeepsTheWidth()

@@ -187,14 +187,7 @@ void TestFontWidgetNames::longFamilyElidedWithItsNameInTheTooltip()
 
 void TestFontWidgetNames::combosShowTheirText_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("dark");
-    for (bool dark : {false, true}) {
-        const char* theme = dark ? "dark" : "light";
-        QTest::addRow("static, %s", theme) << viewtest::fixture("fx_view_static.ttf") << dark;
-        QTest::addRow("two styles, %s", theme) << viewtest::fixture("fx_view_duo.ttc") << dark;
-        QTest::addRow("markup names, %s", theme) << crafted("names_markup.ttf") << dark;
-    }
+    namestest::addComboRows();
 }
 
 void TestFontWidgetNames::combosShowTheirText()
@@ -208,9 +201,7 @@ void TestFontWidgetNames::combosShowTheirText()
 
 void TestFontWidgetNames::longFamilyKeepsTheWidth_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    namestest::addThemeRows();
 }
 
 void TestFontWidgetNames::longFamilyKeepsTheWidth()
