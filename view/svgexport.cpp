@@ -88,8 +88,8 @@ QString fileName(const QString& family, uint codePoint, const QString& extension
                                          : QString())
         + extension;
     const QString head = base.left(base.size() - (tail.size() - extension.size()));
-    const qsizetype byteBudget = kMaxFileNameBytes - utf8Length(tail);
-    const qsizetype unitBudget = kMaxFileNameUnits - tail.size();
+    const qsizetype byteBudget = kMaxFileNameBytes - kReplaceSuffixLength - utf8Length(tail);
+    const qsizetype unitBudget = kMaxFileNameUnits - kReplaceSuffixLength - tail.size();
     if (utf8Length(head) <= byteBudget && head.size() <= unitBudget)
         return head + tail;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, head);
