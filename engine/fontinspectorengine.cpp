@@ -9,7 +9,14 @@
 #include "engine/nametable.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <type_traits>
@@ -35,6 +42,34 @@ constexpr qint64 kNamedInstancesPerFile = 1 << 16;
 // FreeType holds this much plus twice the file's size, further faces of the file are not opened.
 // Real collections stay far below (Noto Sans CJK: 10 MB for its 10 faces).
 constexpr qint64 kFreeTypeBytesBase = 32 * 1024 * 1024;
+
+// Opens path for reading only when it is a regular file. Opening a FIFO waits for a writer and a
+// device may read without end, on the host's GUI thread: the open itself does not wait, and the kind
+// is taken from what was opened, so a path swapped after a check cannot slip through.
+bool openRegularFile(QFile& file, const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    // Named pipes and devices are no files to QFileInfo (it follows links).
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+#endif
+}
 
 // The whole file, read in one call: QFile::readAll of a large file costs several times as much.
 // Empty when it cannot be read.
@@ -81,8 +116,8 @@ bool FontInspectorEngine::openFile(const QString& path)
     if (!ensureLibrary())
         return false;
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (!openRegularFile(file, path))
             return false;
         const qint64 size = file.size();
         if (size <= 0 || size > kMaxFileSize)

@@ -251,6 +251,14 @@ void Glyphary::loadImpl(QBoxLayout* layout, QHBoxLayout* toolbarLayout)
 
 QSettings* Glyphary::openSettings(const QString& path)
 {
+    // A FIFO or a device in its place would block the GUI thread when read: kept in memory only.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        qDebug() << "[Glyphary]"
+                 << "settings path is not a regular file, left alone:" << path;
+        readOnlySettings = true;
+        return new QSettings(QString(), QSettings::IniFormat, this);
+    }
     auto* file = new QSettings(path, QSettings::IniFormat, this);
     if (file->status() != QSettings::FormatError)
         return file;

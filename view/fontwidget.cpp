@@ -10,6 +10,7 @@
 #include "tabs/text/waterfalltab.h"
 #include "view/variableaxesbar.h"
 #include "widgetkit/fontui.h"
+#include "widgetkit/namecombostyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,10 @@
 #include <algorithm>
 
 namespace {
+
+// The family and style selectors show a name whole up to this many average characters; a longer
+// one is elided (the tooltip has it all), so a name never widens the view.
+constexpr int kHeaderNameColumns = 36;
 
 // Counts the layout requests that Qt delivers while it is installed.
 class LayoutRequestCounter : public QObject
@@ -147,6 +152,10 @@ void FontWidget::initUI(const QStringList& families)
     if (sizes.contains(16))
         ui->comboBox_sz->setCurrentText(QStringLiteral("16"));
     fontui::configureComboBox(ui->comboBox_sz);
+    // One line, elided: names from the font may be long or hold line breaks.
+    fontui::NameComboStyle* nameStyle = fontui::NameComboStyle::forApplicationStyle(this);
+    fontui::NameComboStyle::showNamesOnOneLine(ui->comboBox_family, nameStyle);
+    fontui::NameComboStyle::showNamesOnOneLine(ui->comboBox_style, nameStyle);
 
     ui->comboBox_family->installEventFilter(this);
     ui->comboBox_style->installEventFilter(this);
@@ -223,6 +232,7 @@ void FontWidget::onNameChanged()
         selectFileStyle();
     }
     ui->comboBox_style->setEnabled(styles.size() > 1);
+    fitHeaderCombos();
     faceIndex = engine.resolveFaceIndex(family, ui->comboBox_style->currentText());
     if (axesBar)
         axesBar->rebuild(engine, faceIndex, family, true);
@@ -310,6 +320,7 @@ void FontWidget::setCurrentFontSize(int pt)
             }
         }
         sizes->insertItem(index, text, QVariant());
+        fitHeaderCombos();
     }
     sizes->setCurrentIndex(index);
 }
@@ -460,6 +471,7 @@ void FontWidget::updateLayoutMetrics()
                                                       fontui::dp(8, r));
         typographyGroup->layout()->setSpacing(fontui::dp(6, r));
     }
+    fitHeaderCombos();
     if (ui && ui->gridLayout) {
         const int margin = fontui::dp(8, r);
         ui->gridLayout->setContentsMargins(margin, margin, margin, margin);
@@ -496,11 +508,34 @@ void FontWidget::layOutPendingChanges()
     QCoreApplication::instance()->removeEventFilter(&counter);
 }
 
+void FontWidget::fitHeaderCombos()
+{
+    if (!ui)
+        return;
+    fontui::NameComboStyle::fitToItems(ui->comboBox_family, dpr, kHeaderNameColumns);
+    fontui::NameComboStyle::fitToItems(ui->comboBox_style, dpr, kHeaderNameColumns);
+    fontui::NameComboStyle::fitToItems(ui->comboBox_sz, dpr, 0);
+}
+
 bool FontWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool headerCombo =
+        ui && (watched == ui->comboBox_family || watched == ui->comboBox_style || watched == ui->comboBox_sz);
+    if (headerCombo && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        fitHeaderCombos();
+        return false;
+    }
+    if (headerCombo && event->type() == QEvent::ToolTip && watched != ui->comboBox_sz) {
+        // The whole name, when the box shows it elided.
+        auto* box = static_cast<QComboBox*>(watched);
+        box->setToolTip(fontui::NameComboStyle::isCurrentTextElided(box)
+                            ? fontui::plainToolTip(fontui::displayName(box->currentText()))
+                            : QString());
+        return false;
+    }
     if (event->type() != QEvent::Wheel)
         return QWidget::eventFilter(watched, event);
-    if (ui && (watched == ui->comboBox_family || watched == ui->comboBox_style || watched == ui->comboBox_sz)) {
+    if (headerCombo) {
         // The wheel never changes a header selector.
         event->accept();
         return true;

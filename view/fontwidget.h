@@ -122,6 +122,7 @@ private:
     friend class TestFontWidgetPages;
     friend class TestFontWidgetHeader;
     friend class TestFontWidgetExport;
+    friend class TestFontWidgetNames;
 
     void initUI(const QStringList& families);
     void onNameChanged();
@@ -185,6 +186,8 @@ private:
     void zoomSize(int steps);
 
     void updateLayoutMetrics();
+    // Sizes the header's selectors from their items at the current ratio and font.
+    void fitHeaderCombos();
     // Runs the layout requests posted so far, so that the next paint already shows the new sizes.
     static void layOutPendingChanges();
 

@@ -135,7 +135,7 @@ void FontWidget::saveAsSvg()
     if (!isCurrentPage(textTab) && !isCurrentPage(waterfallTab) && !isCurrentPage(sampleTab) && characterWidget)
         cp = characterWidget->selectedCharInfo().codePoint;
     const QString name =
-        svgexport::fileBaseName(ui ? ui->comboBox_family->currentText() : QString(), cp) + QStringLiteral(".svg");
+        svgexport::fileName(ui ? ui->comboBox_family->currentText() : QString(), cp, QStringLiteral(".svg"));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (folder.isEmpty()) {
         // Without a download folder the file would go to the root of the file system.

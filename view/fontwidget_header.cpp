@@ -142,15 +142,15 @@ void FontWidget::updateCollapsedLabel()
         }
         if (weightAxis) {
             const float value = axesBar->axisValues().value(weightAxis->tag, weightAxis->defaultValue);
-            stylePart = QStringLiteral("%1 (%2)").arg(style).arg(qRound(value));
+            stylePart = QStringLiteral("%1 (%2)").arg(style, QString::number(qRound(value)));
         } else if (const int weight = QFontDatabase::weight(family, style); weight != -1) {
-            stylePart = QStringLiteral("%1 (%2)").arg(style).arg(weight);
+            stylePart = QStringLiteral("%1 (%2)").arg(style, QString::number(weight));
         }
         parts << stylePart;
     }
     if (getCurrentFontSize() > 0)
         parts << QStringLiteral("%1 pt").arg(getCurrentFontSize());
-    collapsedLabel->setText(parts.join(QStringLiteral(" \u00b7 ")));
+    collapsedLabel->setText(fontui::displayName(parts.join(QStringLiteral(" \u00b7 "))));
 }
 
 // Actions, shortcuts and zoom.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextBoundaryFinder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -38,6 +39,22 @@ QString withoutForbiddenCharacters(const QString& text)
     return out;
 }
 
+qsizetype utf8Length(QStringView text)
+{
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            bytes += 4;
+            ++i;
+        } else {
+            // A lone surrogate is written as U+FFFD.
+            bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+        }
+    }
+    return bytes;
+}
+
 bool isReservedDeviceName(const QString& stem)
 {
     static const QRegularExpression reserved(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
@@ -61,6 +78,30 @@ QString fileBaseName(const QString& family, uint codePoint)
     if (isReservedDeviceName(name.section(QLatin1Char('.'), 0, 0)))
         name.prepend(QLatin1Char('_'));
     return name;
+}
+
+QString fileName(const QString& family, uint codePoint, const QString& extension)
+{
+    const QString base = fileBaseName(family, codePoint);
+    // The family's part is what fileBaseName kept before the code point's part.
+    const QString tail = (codePoint != 0 ? base.right(unicode_blocks::formatCodePoint(codePoint).size() + 1)
+                                         : QString())
+        + extension;
+    const QString head = base.left(base.size() - (tail.size() - extension.size()));
+    const qsizetype byteBudget = kMaxFileNameBytes - kReplaceSuffixLength - utf8Length(tail);
+    const qsizetype unitBudget = kMaxFileNameUnits - kReplaceSuffixLength - tail.size();
+    if (utf8Length(head) <= byteBudget && head.size() <= unitBudget)
+        return head + tail;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, head);
+    qsizetype cut = 0;
+    qsizetype bytes = 0;
+    for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
+        bytes += utf8Length(QStringView(head).sliced(cut, next - cut));
+        if (bytes > byteBudget || next > unitBudget)
+            break;
+        cut = next;
+    }
+    return head.left(cut) + tail;
 }
 
 QString escapeXml(const QString& text)

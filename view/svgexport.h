@@ -14,6 +14,18 @@ namespace svgexport {
 // case) gets a leading "_".
 QString fileBaseName(const QString& family, uint codePoint);
 
+// The longest file name a file system takes: bytes in UTF-8 (Linux, macOS) and UTF-16 units (Windows).
+constexpr qsizetype kMaxFileNameBytes = 255;
+constexpr qsizetype kMaxFileNameUnits = 255;
+// A file replaced through QSaveFile is first written beside it as its name plus ".XXXXXX".
+constexpr qsizetype kReplaceSuffixLength = 7;
+
+// fileBaseName followed by the extension (".svg"), short enough that the name and the temporary
+// name of its replacement stay within both limits: the family's part is cut at the last grapheme
+// boundary that fits (never inside a surrogate pair or a combining sequence); the code point's part
+// and the extension are kept whole.
+QString fileName(const QString& family, uint codePoint, const QString& extension);
+
 // Text as an XML attribute value or character data: & < > " escaped, characters XML forbids dropped.
 QString escapeXml(const QString& text);
 

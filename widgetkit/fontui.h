@@ -54,6 +54,9 @@ QIcon svgIcon(const char* svgText, const QColor& color, int sizeDp, double ratio
 // Font names and user text are plain text: a tooltip made of them that Qt would read as rich text
 // is escaped; any other text is returned unchanged.
 QString plainToolTip(const QString& text);
+// A name from the font as one line of display text: line breaks and other control characters
+// (C0, DEL, C1, U+2028, U+2029) become spaces. Only for showing; the name itself stays as it is.
+QString displayName(const QString& name);
 // setText without the mnemonic QAbstractButton installs for "&": the caption stays as given.
 void setPlainButtonText(QAbstractButton* button, const QString& text);
 

@@ -972,7 +972,7 @@ void CharactersTab::updateSelectionStrip()
                 parts.append(*part);
             }
         }
-        selectionMetaText = parts.join(QStringLiteral(" \u00B7 "));
+        selectionMetaText = fontui::displayName(parts.join(QStringLiteral(" \u00B7 ")));
     } else {
         selectionBlockName.clear();
         for (MetaCopyChip* chip : {codeChip, decChip, gidChip, nameChip}) {

@@ -39,7 +39,7 @@ void MetaCopyChip::setMaxWidth(int px)
 
 int MetaCopyChip::fullContentWidth() const
 {
-    return widthForText(completeText);
+    return widthForText(fontui::displayName(completeText));
 }
 
 void MetaCopyChip::setDpr(double ratio)
@@ -150,17 +150,19 @@ void MetaCopyChip::recomputeDisplay()
         update();
         return;
     }
-    QString display = completeText;
+    // Shown on one line; a click still copies the text as it is.
+    const QString shown = fontui::displayName(completeText);
+    QString display = shown;
     if (maxWidth >= 0) {
-        display = fontMetrics().elidedText(completeText, Qt::ElideRight,
+        display = fontMetrics().elidedText(shown, Qt::ElideRight,
                                            std::max(1, maxWidth - fontui::dp(8, dpr)));
     }
-    const bool elided = display != completeText;
+    const bool elided = display != shown;
     // Glyph names come from the font file: "&" must not become a mnemonic, nor "<b>" markup.
     fontui::setPlainButtonText(this, display);
     const QString tip = elided ? QCoreApplication::translate("CharactersTab", "\"%1\" — click to copy")
                                : QCoreApplication::translate("CharactersTab", "Click to copy \"%1\"");
-    setToolTip(fontui::plainToolTip(tip.arg(completeText)));
+    setToolTip(fontui::plainToolTip(tip.arg(shown)));
     updateGeometry();
     update();
 }

@@ -728,7 +728,8 @@ void GlyphInspectorWidget::updateLabels()
     } else if (!glyphName.isEmpty()) {
         glyphId = glyphName;
     }
-    static_cast<ElidingValueLabel*>(glyphIdLabel)->setFullText(glyphId);
+    // Glyph names come from the font: a line break must not break the row.
+    static_cast<ElidingValueLabel*>(glyphIdLabel)->setFullText(fontui::displayName(glyphId));
 
     const QRectF& box = metrics.boundingRect;
     advanceLabel->setText(QStringLiteral("%1 px").arg(fixed(metrics.advance, 2)));

@@ -19,9 +19,16 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +69,50 @@ struct Commands
         return int(std::count_if(received.begin(), received.end(),
                                  [command](const auto& c) { return c.first == command; }));
     }
+};
+
+// Frees a reader stuck on a FIFO, so that a regression fails the test instead of hanging it: when
+// the guarded calls have not finished after a long while, it opens the FIFO's other end (which
+// lets a blocked open return and the read see the end) and records that it had to.
+class FifoWatchdog
+{
+public:
+    explicit FifoWatchdog(const QString& fifo) : path(QFile::encodeName(fifo))
+    {
+        thread = std::thread([this] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (finished.wait_for(lock, std::chrono::seconds(30), [this] { return done; }))
+                return;
+            stuck = true;
+            while (!done) {
+                const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+                finished.wait_for(lock, std::chrono::milliseconds(50), [this] { return done; });
+            }
+        });
+    }
+    ~FifoWatchdog() { finish(); }
+    // Ends the watch; true when the guarded calls never needed it.
+    bool finish()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        finished.notify_all();
+        if (thread.joinable())
+            thread.join();
+        return !stuck;
+    }
+
+private:
+    QByteArray path;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::atomic<bool> stuck{false};
+    std::thread thread;
 };
 
 // The host's base class alone, to see what it logs for each command.
@@ -131,6 +182,9 @@ private slots:
     void malformedFileLeftAsItIs();
     void unreadablePresetBytesLeftAsTheyAre();
     void notARegularFileFailsAtOnce();
+    void fileInfoAfterAFailedLoadNeverOpensAFifo_data();
+    void fileInfoAfterAFailedLoadNeverOpensAFifo();
+    void settingsPathThatIsAFifoIsLeftAlone();
     void contentSize_data();
     void contentSizeSaturates();
     void contentSize();
@@ -141,7 +195,8 @@ private slots:
     void viewerDeletedBeforeAForeignView();
 
 private:
-    TestViewer* makeViewer(const QString& path, double dpr = 1.0, int theme = 0);
+    // The settings file is the test's own unless another path is given.
+    TestViewer* makeViewer(const QString& path, double dpr = 1.0, int theme = 0, const QString& ini = QString());
     void openAndClose()
     {
         TestViewer* viewer = makeViewer(kFixture);
@@ -153,9 +208,9 @@ private:
     QWidget* host = nullptr;
 };
 
-TestViewer* TestPluginViewer::makeViewer(const QString& path, double dpr, int theme)
+TestViewer* TestPluginViewer::makeViewer(const QString& path, double dpr, int theme, const QString& ini)
 {
-    auto* viewer = new TestViewer(iniFile(), host);
+    auto* viewer = new TestViewer(ini.isEmpty() ? iniFile() : ini, host);
     ViewOptionsRecord record;
     record.path = path;
     record.dpr = dpr;
@@ -663,6 +718,70 @@ void TestPluginViewer::notARegularFileFailsAtOnce()
     }
     QVERIFY(!QFile::exists(iniFile()));
     QFile::remove(fifo);
+}
+
+void TestPluginViewer::fileInfoAfterAFailedLoadNeverOpensAFifo_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("FIFO") << false;
+    // QFileInfo follows the link: the kind is that of the FIFO.
+    QTest::newRow("link to a FIFO") << true;
+}
+
+void TestPluginViewer::fileInfoAfterAFailedLoadNeverOpensAFifo()
+{
+    QFETCH(bool, throughLink);
+    const QString fifo = dir.filePath(QStringLiteral("after.ttf"));
+    QFile::remove(fifo);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QString path = fifo;
+    if (throughLink) {
+        path = dir.filePath(QStringLiteral("link.ttf"));
+        QFile::remove(path);
+        QVERIFY(QFile::link(fifo, path));
+    }
+
+    FifoWatchdog watchdog(fifo);
+    TestViewer* viewer = makeViewer(path);
+    Commands commands(viewer);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    QCOMPARE(commands.received.size(), 1);
+    QCOMPARE(commands.received.first().second.toInt(), int(ViewCommand::LoadFailed));
+    // The host asks for the file information after the failed load: nothing to send, at once.
+    viewer->loadFileInfo();
+    QCOMPARE(commands.received.size(), 1);
+    // Every other way in refuses it too.
+    QVERIFY(FontInspectorEngine::readNameRecords(path).isEmpty());
+    FontInspectorEngine engine;
+    QVERIFY(!engine.openFile(path));
+    QCOMPARE(engine.faceCount(), 0);
+    FontWidget view;
+    QVERIFY(!view.init(path));
+    QVERIFY(view.readNameRecords().isEmpty());
+    delete viewer;
+    QVERIFY2(watchdog.finish(), "a FIFO was opened for reading and blocked");
+    QVERIFY(!QFile::exists(iniFile()));
+}
+
+void TestPluginViewer::settingsPathThatIsAFifoIsLeftAlone()
+{
+    const QString fifo = dir.filePath(QStringLiteral("settings-fifo.ini"));
+    QFile::remove(fifo);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    FifoWatchdog watchdog(fifo);
+    TestViewer* viewer = makeViewer(kFixture, 1.0, 0, fifo);
+    Commands commands(viewer);
+    ViewerHost::load(viewer, ViewerHost::ownLayout(viewer), nullptr);
+    QCOMPARE(commands.received.last().second.toInt(), int(ViewCommand::LoadOk));
+    // The defaults apply, and a change is not written over the FIFO on close.
+    auto* view = viewer->findChild<FontWidget*>();
+    QCOMPARE(view->getCurrentFontSize(), 16);
+    view->setCurrentFontSize(24);
+    delete viewer;
+    QVERIFY2(watchdog.finish(), "the settings FIFO was opened for reading and blocked");
+    struct stat status = {};
+    QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &status) == 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 void TestPluginViewer::contentSize_data()

@@ -200,6 +200,8 @@ private slots:
     void markupFamilyGivesWellFormedFile_data();
     void markupFamilyGivesWellFormedFile();
     void emptyDownloadLocationFails();
+    void longFamilyFileNameFits_data();
+    void longFamilyFileNameFits();
 };
 
 void TestFontWidgetExport::init()
@@ -510,6 +512,53 @@ void TestFontWidgetExport::markupFamilyGivesWellFormedFile()
         if (family.contains(QLatin1String("Probe")))
             QCOMPARE(family, kMarkupFamily);
     }
+}
+
+void TestFontWidgetExport::longFamilyFileNameFits_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("text") << int(TextPage) << QStringLiteral(".svg");
+    QTest::newRow("waterfall") << int(WaterfallPage) << QStringLiteral(".svg");
+    QTest::newRow("sample") << int(SamplePage) << QStringLiteral(".svg");
+    QTest::newRow("characters") << int(CharactersPage) << QStringLiteral("_U+4E00.svg");
+    QTest::newRow("glyph") << int(GlyphPage) << QStringLiteral("_U+4E00.svg");
+}
+
+// 240 ideographs are 720 bytes: the file name keeps what fits in 255 bytes, also when a second save
+// replaces the file, and the document still carries the whole family.
+void TestFontWidgetExport::longFamilyFileNameFits()
+{
+    QFETCH(int, page);
+    QFETCH(QString, suffix);
+    FontWidget w;
+    QVERIFY(w.init(viewtest::crafted("names_long_cjk.ttf")));
+    w.resize(900, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QString family = viewtest::combo(w, "comboBox_family")->currentText();
+    QCOMPARE(family.size(), 240);
+    selectCharacter(w, 0x4E00);
+    showPage(w, page);
+    QSignalSpy toasts(&w, &FontWidget::sigToast);
+    w.saveAsSvg();
+    QCOMPARE(toasts.count(), 1);
+    QVERIFY2(toasts.at(0).at(0).toString().startsWith(QStringLiteral("Saved: ")),
+             qPrintable(toasts.at(0).at(0).toString()));
+    // Three bytes an ideograph: as many as fit beside the suffix, with room for the ".XXXXXX" of the
+    // temporary name that a second save writes before it replaces the file.
+    const qsizetype kept = (255 - 7 - suffix.toUtf8().size()) / 3;
+    const QString name = family.left(kept) + suffix;
+    QCOMPARE(downloadedFiles(), QStringList{name});
+    const SvgDocument doc = readSvg(readAll(downloads() + QLatin1Char('/') + name));
+    QVERIFY(doc.wellFormed);
+    QCOMPARE(doc.title, family);
+
+    w.saveAsSvg();
+    QCOMPARE(toasts.count(), 2);
+    QVERIFY2(toasts.at(1).at(0).toString().startsWith(QStringLiteral("Saved: ")),
+             qPrintable(toasts.at(1).at(0).toString()));
+    QCOMPARE(downloadedFiles(), QStringList{name});
 }
 
 void TestFontWidgetExport::emptyDownloadLocationFails()

@@ -35,6 +35,8 @@ class TestSvgExport : public QObject
 private slots:
     void fileBaseName_data();
     void fileBaseName();
+    void fileNameWithinLimits_data();
+    void fileNameWithinLimits();
     void escapeXml_data();
     void escapeXml();
     void repairGeneratedSvg_data();
@@ -87,6 +89,58 @@ void TestSvgExport::fileBaseName()
     QFETCH(uint, codePoint);
     QFETCH(QString, name);
     QCOMPARE(svgexport::fileBaseName(family, codePoint), name);
+}
+
+void TestSvgExport::fileNameWithinLimits_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<uint>("codePoint");
+    QTest::addColumn<QString>("name");
+
+    const QString a300(300, QLatin1Char('a'));
+    QString cjk;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 240; ++c)
+        cjk += QString::fromUcs4(&c, 1);
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString accented = QStringLiteral("e\u0301");
+
+    QTest::newRow("short, untouched") << QStringLiteral("Example Sans") << 0x41u
+                                      << QStringLiteral("Example Sans_U+0041.svg");
+    // 255 bytes less the ".XXXXXX" of the replacement's temporary name: 248 for the whole name.
+    QTest::newRow("ASCII at the limit") << QString(244, QLatin1Char('a')) << 0u
+                                        << QString(244, QLatin1Char('a')) + QStringLiteral(".svg");
+    QTest::newRow("ASCII one over") << QString(245, QLatin1Char('a')) << 0u
+                                    << QString(244, QLatin1Char('a')) + QStringLiteral(".svg");
+    QTest::newRow("ASCII with a character") << a300 << 0x41u
+                                            << QString(237, QLatin1Char('a')) + QStringLiteral("_U+0041.svg");
+    // Three bytes each: 81 of them (243 bytes) fit in 244, 79 (237) in 237.
+    QTest::newRow("CJK") << cjk << 0u << cjk.left(81) + QStringLiteral(".svg");
+    QTest::newRow("CJK with a character") << cjk << 0x4E00u << cjk.left(79) + QStringLiteral("_U+4E00.svg");
+    // Four bytes and two UTF-16 units each: 61 (244 bytes) fit; the pair is never split.
+    QTest::newRow("emoji pairs") << emoji.repeated(100) << 0u << emoji.repeated(61) + QStringLiteral(".svg");
+    QTest::newRow("emoji pairs after one byte") << QLatin1Char('a') + emoji.repeated(100) << 0x1F600u
+                                                << QLatin1Char('a') + emoji.repeated(58)
+                                                       + QStringLiteral("_U+1F600.svg");
+    // Three bytes a sequence: 1 + 81 * 3 = 244 fills the room; with "ab" in front, one more "e"
+    // would fit by bytes but would strip its accent.
+    QTest::newRow("combining sequence at the cut")
+        << QStringLiteral("ab") + accented.repeated(100) << 0u
+        << QStringLiteral("ab") + accented.repeated(80) + QStringLiteral(".svg");
+    QTest::newRow("replacements counted") << QString(300, QLatin1Char('/')) << 0u
+                                          << QString(244, QLatin1Char('_')) + QStringLiteral(".svg");
+    QTest::newRow("device name kept apart") << QStringLiteral("CON") << 0u << QStringLiteral("_CON.svg");
+}
+
+void TestSvgExport::fileNameWithinLimits()
+{
+    QFETCH(QString, family);
+    QFETCH(uint, codePoint);
+    QFETCH(QString, name);
+    const QString made = svgexport::fileName(family, codePoint, QStringLiteral(".svg"));
+    QCOMPARE(made, name);
+    // The name and its replacement's temporary name both fit.
+    QVERIFY(made.toUtf8().size() + 7 <= 255);
+    QVERIFY(made.size() + 7 <= 255);
 }
 
 void TestSvgExport::escapeXml_data()

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTest>
@@ -40,6 +42,27 @@ inline const char* pageName(int page)
 inline QString fixture(const char* name)
 {
     return QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/") + QLatin1String(name);
+}
+
+// Crafted fonts live outside the folder fontconfig sees; opened by path.
+inline QString crafted(const char* name)
+{
+    return QStringLiteral(GLYPHARY_FIXTURE_DIR "/crafted/") + QLatin1String(name);
+}
+
+// The room a closed combo box has for its text, as its style lays it out (the label is inset by a
+// pixel on each side).
+inline int comboTextRoom(const QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    option.currentText = box->currentText();
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width()
+        - 2;
 }
 
 inline QTabWidget* tabs(QWidget& view)
