@@ -9,6 +9,7 @@
 #   --root-fonts      also the build root's /usr/share/fonts (the default without DIR)
 #   --strict          a file the viewer refuses fails too (by default a clean refusal, as a
 #                     damaged font gets, passes and is counted apart)
+#   --refusable DIR   a folder whose files may be refused cleanly even with --strict (damaged fonts)
 #   --all-files       every file, not only *.ttf, *.otf, *.ttc and *.otc (a fuzzing corpus)
 #   --budget FONT     time budget per font: 3 times FONT's time plus 2 s, FONT measured first in
 #                     this run at the same load (default: 600 s a font)
@@ -20,14 +21,19 @@ set -euo pipefail
 build=${GLYPHARY_BUILD:-build}
 jobs=$GLYPHARY_JOBS
 strict=0 allfiles=0 rootfonts=0 budgetfont="" slowest=3
-paths=()
-usage() { echo "usage: tools/smoke.sh [--root-fonts] [--strict] [--all-files] [--budget FONT] [--slowest N] [DIR|FILE...]" >&2; exit 2; }
+paths=() refusable=()
+usage() {
+    echo "usage: tools/smoke.sh [--root-fonts] [--strict] [--refusable DIR]... [--all-files] [--budget FONT]" \
+        "[--slowest N] [DIR|FILE...]" >&2
+    exit 2
+}
 while [ $# -gt 0 ]; do
     case "$1" in
         --root-fonts) rootfonts=1 ;;
         --strict) strict=1 ;;
         --all-files) allfiles=1 ;;
         --budget) [ $# -ge 2 ] || usage; budgetfont=$2; shift ;;
+        --refusable) [ $# -ge 2 ] || usage; refusable+=("$2"); shift ;;
         --slowest) [ $# -ge 2 ] || usage; slowest=$2; shift ;;
         -h | --help) usage ;;
         -*) echo "smoke.sh: unknown option $1" >&2; usage ;;
@@ -36,14 +42,14 @@ while [ $# -gt 0 ]; do
     shift
 done
 case "$slowest" in '' | *[!0-9]*) usage ;; esac
-[ ${#paths[@]} -gt 0 ] || rootfonts=1
+[ ${#paths[@]} -gt 0 ] || [ ${#refusable[@]} -gt 0 ] || rootfonts=1
 
 # Each path of the machine as the checker sees it: inside the checkout it is there already; in the
 # build root anything else is bound read-only under /run/glyphary-smoke/N.
 glyphary_where
-binds="" inner=() shown=()
+binds="" inner=() shown=() modes=()
 add_path() {
-    local path=$1 abs
+    local path=$1 mode=$2 abs
     abs=$(cd "$(dirname "$path")" && pwd)/$(basename "$path")
     case "$GLYPHARY_WHERE:$abs" in
         native:* | root:"$GLYPHARY_TOP" | root:"$GLYPHARY_TOP"/*) inner+=("$abs") ;;
@@ -53,23 +59,31 @@ add_path() {
             inner+=("$at") ;;
     esac
     shown+=("$abs")
+    modes+=("$mode")
 }
-for path in "${paths[@]}"; do
+mode=s
+for path in "${paths[@]}" --refusable "${refusable[@]}"; do
+    if [ "$path" = --refusable ]; then
+        mode=r; continue
+    fi
     # A folder that is missing is an empty set: later fixture sets may not exist yet.
     if [ ! -e "$path" ]; then
         echo "smoke.sh: no such folder or file, skipped: $path" >&2
         continue
     fi
-    add_path "$path"
+    add_path "$path" "${mode:-s}"
 done
 if [ -n "$budgetfont" ]; then
     [ -f "$budgetfont" ] || { echo "smoke.sh: no such font for --budget: $budgetfont" >&2; exit 2; }
-    add_path "$budgetfont"
+    add_path "$budgetfont" s
     budgetfont=${inner[-1]}
-    unset 'inner[-1]' 'shown[-1]'
 fi
-map=""
-for i in "${!inner[@]}"; do map+="${inner[$i]}=${shown[$i]}"$'\n'; done
+map="" args=()
+for i in "${!inner[@]}"; do
+    map+="${inner[$i]}=${shown[$i]}"$'\n'
+    [ -n "$budgetfont" ] && [ "$i" -eq $(( ${#inner[@]} - 1 )) ] && break
+    args+=("${modes[$i]}:${inner[$i]}")
+done
 export GLYPHARY_BINDS=$binds
 
 glyphary_build --quiet "$build" "glyphary glyphary_smoke" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHARY_SANITIZE=ON
@@ -77,7 +91,7 @@ glyphary_run bash -c '
     set -euo pipefail
     top=$1 build=$2 jobs=$3 strict=$4 allfiles=$5 rootfonts=$6 budgetfont=$7 slowest=$8 map=$9; shift 9
     cd "$top"
-    [ "$rootfonts" = 0 ] || set -- "$@" /usr/share/fonts
+    [ "$rootfonts" = 0 ] || set -- "$@" s:/usr/share/fonts
     plugin=$(ls "$build"/plugins/*glyphary* | head -n 1)
     export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1
     export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
@@ -95,23 +109,27 @@ glyphary_run bash -c '
         printf "%s\n" "$line"
     }
     : >"$work/list"
-    for dir in "$@"; do
+    # One line per file: "s PATH", or "r PATH" where a clean refusal passes.
+    for arg in "$@"; do
+        mode=${arg%%:*} dir=${arg#*:}
+        [ "$strict" = 1 ] || mode=r
         if [ ! -e "$dir" ]; then
             echo "smoke: no such folder in the build root, skipped: $dir" >&2
         elif [ "$allfiles" = 1 ]; then
-            find "$dir" -type f >>"$work/list"
+            find "$dir" -type f | sed "s|^|$mode |" >>"$work/list"
         else
-            find "$dir" -type f \( -iname "*.ttf" -o -iname "*.otf" -o -iname "*.ttc" -o -iname "*.otc" \) >>"$work/list"
+            find "$dir" -type f \( -iname "*.ttf" -o -iname "*.otf" -o -iname "*.ttc" -o -iname "*.otc" \) |
+                sed "s|^|$mode |" >>"$work/list"
         fi
     done
-    sort -u -o "$work/list" "$work/list"
+    sort -k 2 -u -o "$work/list" "$work/list"
     total=$(wc -l <"$work/list")
     [ "$total" -gt 0 ] || { echo "smoke: no font files to check" >&2; exit 1; }
 
     # run_one FONT LIMIT: one process per font, so a crash or a sanitizer report names its font and
     # stops nothing else. Prints "SECONDS RESULT FONT: WHY".
     run_one() {
-        local font=$1 limit=$2 out rc=0 line start end result=pass
+        local mode=${1%% *} font=${1#* } limit=$2 out rc=0 line start end result=pass
         start=$(date +%s.%N)
         out=$(timeout --kill-after=10 "$limit" "$SMOKE_EXE" "$SMOKE_PLUGIN" "$font" 2>&1 >"$SMOKE_WORK/notes.$$") || rc=$?
         end=$(date +%s.%N)
@@ -125,7 +143,7 @@ glyphary_run bash -c '
             result=fail line=$(echo "$out" | grep -m 1 "ERROR: AddressSanitizer\|runtime error:\|ERROR: LeakSanitizer")
         else
             line=$(echo "$out" | grep -v "^\[\|^QDEBUG\|^$" | tail -n 1)
-            if [ "$rc" -eq 3 ] && [ "$SMOKE_STRICT" = 0 ]; then
+            if [ "$rc" -eq 3 ] && [ "$mode" = r ]; then
                 result=refused
             else
                 result=fail
@@ -136,12 +154,12 @@ glyphary_run bash -c '
         printf "%s %s %s: %s\n" "$(awk -v a="$start" -v b="$end" "BEGIN { printf \"%.2f\", b - a }")" "$result" "$font" "$line"
     }
     export -f run_one
-    export SMOKE_WORK=$work SMOKE_STRICT=$strict
+    export SMOKE_WORK=$work
 
     limit=600
     if [ -n "$budgetfont" ]; then
         # The plain font at the load of the run itself: as many copies at once as fonts will be.
-        seq "$jobs" | xargs -P "$jobs" -I{} bash -c "run_one \"\$0\" 600" "$budgetfont" >"$work/plain"
+        seq "$jobs" | xargs -P "$jobs" -I{} bash -c "run_one \"\$0\" 600" "s $budgetfont" >"$work/plain"
         if grep -qv "^[0-9.]* pass " "$work/plain"; then
             echo "smoke: the plain font failed: $(grep -v "^[0-9.]* pass " "$work/plain" | head -n 1)" >&2
             exit 1
@@ -156,6 +174,7 @@ glyphary_run bash -c '
     failed=$(grep -c "^[0-9.]* fail " "$work/results" || true)
     refused=$(grep -c "^[0-9.]* refused " "$work/results" || true)
     notes=$(grep -c "^[0-9.]* note " "$work/results" || true)
+    grep "^[0-9.]* refused " "$work/results" | cut -d " " -f 3- | sort | sed "s/^/REFUSED /" | while IFS= read -r l; do shown "$l"; done || true
     grep "^[0-9.]* fail " "$work/results" | cut -d " " -f 3- | sort | sed "s/^/FAIL /" | while IFS= read -r l; do shown "$l"; done || true
     grep "^[0-9.]* note " "$work/results" | cut -d " " -f 3- | sort | sed "s/^/NOTE /" | while IFS= read -r l; do shown "$l"; done || true
     if [ "$slowest" -gt 0 ]; then
@@ -169,4 +188,4 @@ glyphary_run bash -c '
         "$failed failed, $(( $(date +%s) - start )) s"
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]
-' _ "$GLYPHARY_TOP" "$build" "$jobs" "$strict" "$allfiles" "$rootfonts" "$budgetfont" "$slowest" "$map" "${inner[@]}"
+' _ "$GLYPHARY_TOP" "$build" "$jobs" "$strict" "$allfiles" "$rootfonts" "$budgetfont" "$slowest" "$map" "${args[@]}"
