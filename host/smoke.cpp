@@ -36,12 +36,6 @@ constexpr int kExitRefused = 3;
 
 const QString kCopyFailed = QStringLiteral("Failed to copy preview");
 
-bool isFailureToast(const QString& text)
-{
-    return text.startsWith(QLatin1String("Failed")) || text == QLatin1String("Nothing to save")
-        || text == QLatin1String("Please select a character first");
-}
-
 bool wellFormedXml(const QString& path)
 {
     QFile file(path);
@@ -123,7 +117,15 @@ int main(int argc, char** argv)
     if (downloads.isEmpty() || !QDir().mkpath(downloads))
         return fail(QStringLiteral("no download folder"));
 
-    const QString suffix = QFileInfo(fontPath).suffix().toLower();
+    QString suffix = QFileInfo(fontPath).suffix().toLower();
+    const QStringList fontSuffixes{QStringLiteral("ttf"), QStringLiteral("otf"), QStringLiteral("ttc"),
+                                   QStringLiteral("otc")};
+    if (!fontSuffixes.contains(suffix)) {
+        // A fuzzer's input has no suffix: the host would choose the viewer by the file's kind.
+        QFile file(fontPath);
+        const QByteArray magic = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
+        suffix = magic == "ttcf" ? QStringLiteral("ttc") : magic == "OTTO" ? QStringLiteral("otf") : QStringLiteral("ttf");
+    }
     ViewerHost host;
     QString error;
     if (!host.loadPlugin(pluginFile, suffix, &error))
@@ -197,9 +199,8 @@ int main(int argc, char** argv)
         savedAny = savedAny || !svgs.isEmpty();
         if (!expectOk)
             continue;
+        // A copy that works says nothing; any message is a failure but the one accepted below.
         for (const QString& toast : copyToasts) {
-            if (!isFailureToast(toast))
-                continue;
             // The copy is refused when the page's image passes the export bounds; the page's SVG
             // declares the page's size.
             if (toast == kCopyFailed && !needsSelection && svgs.size() == 1) {
@@ -215,7 +216,7 @@ int main(int argc, char** argv)
             return fail(page + QStringLiteral(" page: ") + toast);
         }
         for (const QString& toast : saveToasts) {
-            if (isFailureToast(toast))
+            if (!toast.startsWith(QLatin1String("Saved: ")))
                 return fail(page + QStringLiteral(" page: ") + toast);
         }
         if (saveToasts.isEmpty() || !saveToasts.last().startsWith(QLatin1String("Saved: ")) || svgs.size() != 1)

@@ -104,15 +104,15 @@ glyphary_ensure_root() {
 # need root. Says so in one sentence and fails instead of a raw "Permission denied" further on.
 glyphary_need_root() {
     [ "$(id -u)" -eq 0 ] && return 0
-    echo "$(basename "$0"): this machine lacks Qt >= 6.7 and FreeType 2.13, so the command builds and runs in" \
-        "the Debian 13 build root in $GLYPHARY_ROOT, which needs root (debootstrap, mount namespaces and" \
-        "chroot): run it as root, for example with sudo." >&2
+    echo "$(basename "$0"): this machine lacks Qt >= 6.7 and FreeType 2.13, so this command works in the" \
+        "Debian 13 build root in $GLYPHARY_ROOT, and making or entering it (debootstrap, a mount namespace," \
+        "chroot) needs root: run it as root, for example with sudo." >&2
     exit 1
 }
 
 # Runs a command in the root inside a private mount namespace, so the mounts vanish with
 # the process however it ends. The checkout appears at the same path inside; each line
-# "FOLDER=PATH" of GLYPHARY_BINDS shows a folder of the machine read-only at PATH inside.
+# "FOLDER=PATH" of GLYPHARY_BINDS shows a folder (or file) of the machine read-only at PATH inside.
 glyphary_chroot_raw() {
     glyphary_need_root
     unshare --mount --propagation private -- bash -s "$GLYPHARY_ROOT" "$GLYPHARY_TOP" "$PWD" "${GLYPHARY_BINDS:-}" "$@" <<'IN'
@@ -122,9 +122,18 @@ mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mkdir -p "$root$top"
 mount --bind "$top" "$root$top"
+# The bind targets live in a private tmpfs: nothing of them stays in the root.
+if [ -n "$binds" ]; then
+    mkdir -p "$root/run/glyphary-binds"
+    mount -t tmpfs tmpfs "$root/run/glyphary-binds"
+fi
 while IFS= read -r bind; do
     [ -n "$bind" ] || continue
-    mkdir -p "$root${bind#*=}"
+    if [ -d "${bind%%=*}" ]; then
+        mkdir -p "$root${bind#*=}"
+    else
+        mkdir -p "$(dirname "$root${bind#*=}")"; touch "$root${bind#*=}"
+    fi
     mount --rbind "${bind%%=*}" "$root${bind#*=}"
     mount -o remount,bind,ro "$root${bind#*=}" 2>/dev/null || true
 done <<<"$binds"

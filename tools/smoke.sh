@@ -45,7 +45,7 @@ case "$slowest" in '' | *[!0-9]*) usage ;; esac
 [ ${#paths[@]} -gt 0 ] || [ ${#refusable[@]} -gt 0 ] || rootfonts=1
 
 # Each path of the machine as the checker sees it: inside the checkout it is there already; in the
-# build root anything else is bound read-only under /run/glyphary-smoke/N.
+# build root anything else is bound read-only under /run/glyphary-binds/N.
 glyphary_where
 binds="" inner=() shown=() modes=()
 add_path() {
@@ -54,7 +54,9 @@ add_path() {
     case "$GLYPHARY_WHERE:$abs" in
         native:* | root:"$GLYPHARY_TOP" | root:"$GLYPHARY_TOP"/*) inner+=("$abs") ;;
         *)
-            local at="/run/glyphary-smoke/${#inner[@]}"
+            local at="/run/glyphary-binds/${#inner[@]}"
+            # A file keeps its name: the suffix tells its kind.
+            [ -d "$abs" ] || at+="/$(basename "$abs")"
             binds+="$abs=$at"$'\n'
             inner+=("$at") ;;
     esac
