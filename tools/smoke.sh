@@ -180,7 +180,8 @@ glyphary_run bash -c '
     grep "^[0-9.]* fail " "$work/results" | cut -d " " -f 3- | sort | sed "s/^/FAIL /" | while IFS= read -r l; do shown "$l"; done || true
     grep "^[0-9.]* note " "$work/results" | cut -d " " -f 3- | sort | sed "s/^/NOTE /" | while IFS= read -r l; do shown "$l"; done || true
     if [ "$slowest" -gt 0 ]; then
-        sort -rn "$work/results" | head -n "$slowest" | while read -r secs result rest; do
+        sort -rn -o "$work/sorted" "$work/results"
+        head -n "$slowest" "$work/sorted" | while read -r secs result rest; do
             rest=${rest%%: *}
             shown "slowest: $secs s  ${rest%:}"
         done
