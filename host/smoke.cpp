@@ -22,11 +22,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -155,10 +157,22 @@ int main(int argc, char** argv)
     if (!pagedriver::waitForPainted(viewer, QStringLiteral("the viewer"), &error))
         return fail(error);
 
-    // The characters the grid lists: the face the viewer shows maps them all.
+    // Characters the grid lists whichever face of a collection the viewer shows: those every face
+    // maps (the first face's, when the faces share none).
     FontInspectorEngine engine;
     engine.openFile(fontPath);
-    const QList<uint> codePoints = engine.faceCount() > 0 ? engine.faceCodePoints(0) : QList<uint>();
+    QList<uint> codePoints = engine.faceCount() > 0 ? engine.faceCodePoints(0) : QList<uint>();
+    if (engine.faceCount() > 1) {
+        QSet<uint> shared(codePoints.cbegin(), codePoints.cend());
+        for (int face = 1; face < engine.faceCount() && !shared.isEmpty(); ++face) {
+            const QList<uint> mapped = engine.faceCodePoints(face);
+            shared.intersect(QSet<uint>(mapped.cbegin(), mapped.cend()));
+        }
+        if (!shared.isEmpty()) {
+            codePoints = QList<uint>(shared.cbegin(), shared.cend());
+            std::sort(codePoints.begin(), codePoints.end());
+        }
+    }
     QList<uint> picks;
     if (!codePoints.isEmpty())
         picks = {codePoints.first(), codePoints.at(codePoints.size() / 2), codePoints.last()};

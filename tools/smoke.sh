@@ -14,7 +14,8 @@
 #   --budget FONT     time budget per font: 3 times FONT's time plus 2 s, FONT measured first in
 #                     this run at the same load (default: 600 s a font)
 #   --slowest N       print the N slowest fonts (default 3)
-#   GLYPHARY_BUILD    build folder (default: build, shared with tools/test.sh)
+#   GLYPHARY_BUILD    build folder (default: build, shared with tools/test.sh); the time and
+#                     verdict of every font go to its smoke-results.txt
 #   GLYPHARY_JOBS     fonts checked at once (default: all cores)
 set -euo pipefail
 . "$(dirname "$0")/root.sh"
