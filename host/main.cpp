@@ -1,6 +1,6 @@
 // The stand-in host: previews one font file through the Glyphary plugin as the real host would.
 //   glyphary_host [--plugin-dir DIR]... [--screenshot FILE] [--dark] [--dpr R] [--language LANG]
-//                 [--tab PAGE] [--select U+XXXX] FONT
+//                 [--tab PAGE] [--select U+XXXX [--inspect]] FONT
 
 #include "host/hosttranslation.h"
 #include "host/hostwindow.h"
@@ -119,8 +119,11 @@ int main(int argc, char** argv)
     const QCommandLineOption selectOption(QStringLiteral("select"),
                                           QStringLiteral("Select this character on the characters page."),
                                           QStringLiteral("U+XXXX"));
-    parser.addOptions(
-        {pluginDirOption, screenshotOption, darkOption, dprOption, languageOption, tabOption, selectOption});
+    const QCommandLineOption inspectOption(
+        QStringLiteral("inspect"),
+        QStringLiteral("After --select, open the glyph inspector on it with its canvas in view."));
+    parser.addOptions({pluginDirOption, screenshotOption, darkOption, dprOption, languageOption, tabOption,
+                       selectOption, inspectOption});
     parser.addPositionalArgument(QStringLiteral("font"), QStringLiteral("The font file to preview."));
     parser.process(app);
 
@@ -150,6 +153,11 @@ int main(int argc, char** argv)
             err << "glyphary_host: --select needs a code point such as U+0041" << Qt::endl;
             return ExitUsage;
         }
+    }
+    const bool inspect = parser.isSet(inspectOption);
+    if (inspect && selectCp == 0) {
+        err << "glyphary_host: --inspect needs --select U+XXXX" << Qt::endl;
+        return ExitUsage;
     }
 
     // Made only when asked for: a killed run would leave it behind.
@@ -203,6 +211,9 @@ int main(int argc, char** argv)
         if (selectCp != 0 && !pagedriver::selectCodePoint(window.viewer(), selectCp, &pageError))
             err << "glyphary_host: " << pageError << Qt::endl;
         if (parser.isSet(tabOption) && !pagedriver::showPage(window.viewer(), parser.value(tabOption), &pageError))
+            err << "glyphary_host: " << pageError << Qt::endl;
+        // Last: the inspector is a page of its own, brought up as a double-click on the grid would.
+        if (inspect && pageError.isEmpty() && !pagedriver::inspectSelection(window.viewer(), &pageError))
             err << "glyphary_host: " << pageError << Qt::endl;
     };
 

@@ -100,16 +100,43 @@ glyphary_ensure_root() {
     flock -u 9
 }
 
+# The build root is made with debootstrap and entered with a mount namespace and chroot: all three
+# need root. Says so in one sentence and fails instead of a raw "Permission denied" further on.
+glyphary_need_root() {
+    [ "$(id -u)" -eq 0 ] && return 0
+    echo "$(basename "$0"): this machine lacks Qt >= 6.7 and FreeType 2.13, so this command works in the" \
+        "Debian 13 build root in $GLYPHARY_ROOT, and making or entering it (debootstrap, a mount namespace," \
+        "chroot) needs root: run it as root, for example with sudo." >&2
+    exit 1
+}
+
 # Runs a command in the root inside a private mount namespace, so the mounts vanish with
-# the process however it ends. The checkout appears at the same path inside.
+# the process however it ends. The checkout appears at the same path inside; each line
+# "FOLDER=PATH" of GLYPHARY_BINDS shows a folder (or file) of the machine read-only at PATH inside.
 glyphary_chroot_raw() {
-    unshare --mount --propagation private -- bash -s "$GLYPHARY_ROOT" "$GLYPHARY_TOP" "$PWD" "$@" <<'IN'
+    glyphary_need_root
+    unshare --mount --propagation private -- bash -s "$GLYPHARY_ROOT" "$GLYPHARY_TOP" "$PWD" "${GLYPHARY_BINDS:-}" "$@" <<'IN'
 set -e
-root=$1 top=$2 cwd=$3; shift 3
+root=$1 top=$2 cwd=$3 binds=$4; shift 4
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mkdir -p "$root$top"
 mount --bind "$top" "$root$top"
+# The bind targets live in a private tmpfs: nothing of them stays in the root.
+if [ -n "$binds" ]; then
+    mkdir -p "$root/run/glyphary-binds"
+    mount -t tmpfs tmpfs "$root/run/glyphary-binds"
+fi
+while IFS= read -r bind; do
+    [ -n "$bind" ] || continue
+    if [ -d "${bind%%=*}" ]; then
+        mkdir -p "$root${bind#*=}"
+    else
+        mkdir -p "$(dirname "$root${bind#*=}")"; touch "$root${bind#*=}"
+    fi
+    mount --rbind "${bind%%=*}" "$root${bind#*=}"
+    mount -o remount,bind,ro "$root${bind#*=}" 2>/dev/null || true
+done <<<"$binds"
 [ -f /etc/resolv.conf ] && cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 case "$cwd" in "$top"*) ;; *) cwd=$top ;; esac
 if [ -n "${DISPLAY:-}" ] && [ -d /tmp/.X11-unix ]; then
@@ -120,18 +147,24 @@ exec chroot "$root" /usr/bin/env -C "$cwd" HOME=/root PATH=/usr/local/bin:/usr/b
 IN
 }
 
-# Runs "$@" where the toolchain is: natively when the machine has it, else in the root. The choice
+# Where the toolchain is (GLYPHARY_WHERE: native when the machine has the toolchain, else root); the choice
 # is made once per script.
-glyphary_run() {
+glyphary_where() {
     if [ -z "${GLYPHARY_WHERE:-}" ]; then
         GLYPHARY_WHERE=root
         if [ -z "${GLYPHARY_FORCE_ROOT:-}" ] && glyphary_native_ok; then
             GLYPHARY_WHERE=native
         fi
     fi
+}
+
+# Runs "$@" where the toolchain is.
+glyphary_run() {
+    glyphary_where
     if [ "$GLYPHARY_WHERE" = native ]; then
         (cd "$GLYPHARY_TOP" && "$@")
     else
+        glyphary_need_root
         glyphary_ensure_root
         glyphary_chroot_raw "$@"
     fi

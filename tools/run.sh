@@ -3,8 +3,9 @@
 # toolchain) and previews a font in the stand-in host.
 #   tools/run.sh [FONT] [HOST OPTIONS...]
 # Without FONT it opens DejaVu Sans from the build root. With a display it shows the window;
-# without one it writes a screenshot and prints its path. Host options: --dark, --dpr R,
-# --language LANG (see glyphary_host --help).
+# without one it writes a screenshot and prints its path, and the host's output goes to
+# build-run/run-host.log. Host options: --dark, --dpr R, --language LANG, --tab PAGE,
+# --select U+XXXX, --inspect (see glyphary_host --help).
 #   GLYPHARY_BUILD    build folder (default: build-run)
 #   GLYPHARY_SANITIZE ON|OFF (default: OFF)
 set -euo pipefail

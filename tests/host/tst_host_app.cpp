@@ -24,6 +24,7 @@ private slots:
     void badPageOptions_data();
     void badPageOptions();
     void noTemporaryFolderWithoutLanguage();
+    void inspect();
 
 private:
     int runHost(const QStringList& arguments, QByteArray* out);
@@ -179,6 +180,7 @@ void TestHostApp::badPageOptions_data()
     QTest::newRow("unknown page") << QStringList{"--tab", "glyphs"};
     QTest::newRow("no code point") << QStringList{"--select", "A"};
     QTest::newRow("beyond Unicode") << QStringList{"--select", "U+110000"};
+    QTest::newRow("inspect without a character") << QStringList{"--inspect"};
 }
 
 void TestHostApp::badPageOptions()
@@ -216,6 +218,23 @@ void TestHostApp::noTemporaryFolderWithoutLanguage()
     process.kill();
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void TestHostApp::inspect()
+{
+    // The inspector opens on the selected character with its canvas scrolled into view; any step
+    // that fails says so on stderr.
+    const QString png = dir.filePath(QStringLiteral("inspect.png"));
+    QProcess process;
+    process.setProgram(QStringLiteral(GLYPHARY_HOST_EXE));
+    process.setArguments({"--plugin-dir", pluginDir, "--screenshot", png, "--select", "U+0041", "--inspect",
+                          QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/GlypharyFxPlugin-Regular.ttf")});
+    process.start();
+    QVERIFY(process.waitForFinished(120000));
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(!err.contains("glyphary_host:"), err.constData());
+    QVERIFY(!QImage(png).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestHostApp)
