@@ -403,24 +403,21 @@ void VariableAxesBar::runBackendProbe(const FontInspectorEngine& engine, int fac
     if (sample.isEmpty())
         sample = kProbeFallbackSample;
 
-    bool honoured = false;
+    // One pair of fonts with every usable row at its minimum and at its maximum: Qt loads a face for
+    // each set of axis values, and on a face with thousands of axes each load is slow.
+    // A family list, not a single text: QFont would split a family name with a comma.
+    QFont low(QStringList{family}, 48);
+    QFont high(QStringList{family}, 48);
     for (const AxisControl& row : std::as_const(rows)) {
-        const std::optional<QFont::Tag> tag = probeTag(row);
-        if (!tag)
-            continue;
-        // A family list, not a single text: QFont would split a family name with a comma.
-        QFont low(QStringList{family}, 48);
-        QFont high(QStringList{family}, 48);
-        low.setVariableAxis(*tag, row.minimum);
-        high.setVariableAxis(*tag, row.maximum);
-        const qreal lowAdvance = QFontMetricsF(low, this).horizontalAdvance(sample);
-        const qreal highAdvance = QFontMetricsF(high, this).horizontalAdvance(sample);
-        if (std::abs(lowAdvance - highAdvance) >= 0.05 ||
-            renderAxisProbe(sample, low) != renderAxisProbe(sample, high)) {
-            honoured = true;
-            break;
+        if (const std::optional<QFont::Tag> tag = probeTag(row)) {
+            low.setVariableAxis(*tag, row.minimum);
+            high.setVariableAxis(*tag, row.maximum);
         }
     }
+    const qreal lowAdvance = QFontMetricsF(low, this).horizontalAdvance(sample);
+    const qreal highAdvance = QFontMetricsF(high, this).horizontalAdvance(sample);
+    const bool honoured = std::abs(lowAdvance - highAdvance) >= 0.05 ||
+                          renderAxisProbe(sample, low) != renderAxisProbe(sample, high);
 
     axesInactive = !honoured;
     note->setVisible(axesInactive);
