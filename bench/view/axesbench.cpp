@@ -1,12 +1,14 @@
 // Axes bar benchmark: a face of 16,382 axes (the crafted fixture) against the plain variable face it
 // derives from, as Qt loads it, as the engine opens it, as the bar builds and paints its rows (the backend
-// probe included) and as the whole view opens and paints it. Prints medians; the goal is the bar and
-// the view within 50 ms over the plain face. Run through tools/bench.sh.
+// probe included), as the whole view opens and paints it, and as it follows wght steps (time and
+// resident memory). Prints medians; the goal is the bar and the view within 50 ms over the plain face.
+// Run through tools/bench.sh.
 //   glyphary_bench_axes [RUNS]
 
 #include "bench/benchtiming.h"
 #include "bench/view/viewharness.h"
 #include "engine/fontinspectorengine.h"
+#include "view/fontwidget.h"
 #include "view/variableaxesbar.h"
 
 #include <QApplication>
@@ -197,6 +199,35 @@ double benchView(const BenchFont& font)
     return median(times);
 }
 
+struct StepFigures
+{
+    double median = 0;
+    long growFirst = 0;
+    long growSecond = 0;
+};
+
+// wght steps through the view on the Text page (each a new set of axis values: a face Qt loads), with
+// the repaint; the resident memory after 100 steps and after 100 more.
+StepFigures benchAxisSteps(const BenchFont& font)
+{
+    ViewWindow w(font);
+    w.show();
+    PaintLog log(w.view());
+    std::vector<double> times;
+    int value = 100;
+    const auto steps = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            value += 4;
+            times.push_back(timedWithPaint(log, [&] { w.view()->setVariableAxisValue("wght", float(value)); }));
+        }
+    };
+    const long before = residentKiB();
+    steps(100);
+    const long afterFirst = residentKiB();
+    steps(100);
+    return {median(times), afterFirst - before, residentKiB() - afterFirst};
+}
+
 void dropNoise(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtDebugMsg || type == QtInfoMsg || message.contains(QLatin1String("propagateSizeHints")))
@@ -241,6 +272,12 @@ int main(int argc, char** argv)
     const double manyView = benchView(kMany);
     printLine(kPlain, "view: open (init) and first paint of the window", plainView);
     printOverPlain(kMany, "view: open (init) and first paint of the window", manyView, plainView);
+
+    for (const BenchFont& font : {kPlain, kMany}) {
+        const StepFigures f = benchAxisSteps(font);
+        std::printf("%-22s %-58s %8.2f ms  (RSS +%ld KiB after 100 steps, +%ld KiB after 100 more)\n", font.label,
+                    "view: one wght step on the Text page, incl. repaint", f.median, f.growFirst, f.growSecond);
+    }
     std::fflush(stdout);
     return 0;
 }
