@@ -12,7 +12,6 @@
 #include "view/variableaxesbar.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -47,44 +46,6 @@ void printOverPlain(const BenchFont& font, const char* what, double ms, double p
     const double over = ms - plainMs;
     std::printf("%-22s %-58s %8.2f ms  (%+.2f ms over plain, goal <= %g ms over plain) %s\n", font.label, what, ms,
                 over, kOverPlainGoalMs, verdict(over, kOverPlainGoalMs));
-}
-
-// Counts the paint events of one window's widgets.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* window) : top(window) { qApp->installEventFilter(this); }
-    ~PaintCounter() override { qApp->removeEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == top)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* top;
-};
-
-// Processes events until a paint happened and three passes in a row painted nothing (2 s at most).
-void settleAfterPaint(const PaintCounter& counter)
-{
-    QElapsedTimer wait;
-    wait.start();
-    int quiet = 0;
-    while (wait.elapsed() < 2000) {
-        const int before = counter.paints;
-        QCoreApplication::processEvents();
-        quiet = counter.paints > before ? 0 : quiet + 1;
-        if (quiet >= 3 && counter.paints > 0)
-            return;
-    }
-    std::fprintf(stderr, "no paint within 2 s\n");
-    std::exit(1);
 }
 
 struct QtLoad
@@ -166,14 +127,17 @@ double benchBar(const BenchFont& font, bool afterLoad, int* rows)
             layout->addStretch(1);
             if (!afterLoad)
                 bar->rebuild(engine, 0, family, true);
-            PaintCounter counter(&top);
+            PaintWatch watch(&top);
             QElapsedTimer clock;
             clock.start();
             bar->rebuild(engine, 0, family, true);
             top.show();
             if (!QTest::qWaitForWindowExposed(&top))
                 std::exit(1);
-            settleAfterPaint(counter);
+            if (!waitPainted(watch, 2000)) {
+                std::fprintf(stderr, "no paint within 2 s\n");
+                std::exit(1);
+            }
             times.push_back(double(clock.nsecsElapsed()) / 1e6);
             *rows = int(bar->axisValues().size());
         }

@@ -45,6 +45,16 @@ QString crafted(const char* name)
 
 using AxisMap = QHash<QString, float>;
 
+// The variable axes a font carries, by tag text.
+AxisMap axesOf(const QFont& font)
+{
+    AxisMap axes;
+    const QList<QFont::Tag> tags = font.variableAxisTags();
+    for (const QFont::Tag& tag : tags)
+        axes.insert(QString::fromLatin1(tag.toString()), font.variableAxisValue(tag));
+    return axes;
+}
+
 QStringList recordTexts(const QList<FontNameRecord>& records)
 {
     QStringList texts;
@@ -547,13 +557,7 @@ void TestFontWidget::previewFontPerRole()
     QCOMPARE(f.pointSize(), 24);
     QCOMPARE(previewFont(w, 0, role).pointSize(), 1);
 
-    QCOMPARE(f.variableAxisTags().size(), axes.size());
-    for (auto it = axes.cbegin(); it != axes.cend(); ++it) {
-        const auto tag = QFont::Tag::fromString(it.key());
-        QVERIFY(tag);
-        QVERIFY2(f.isVariableAxisSet(*tag), qPrintable(it.key()));
-        QCOMPARE(f.variableAxisValue(*tag), it.value());
-    }
+    QCOMPARE(axesOf(f), axes);
 
     const int dbWeight = QFontDatabase::weight(family, style);
     QVERIFY(dbWeight != -1);
@@ -600,14 +604,7 @@ void TestFontWidget::previewFontCarriesRowAxesOnly()
     const auto check = [&](const AxisMap& expected) {
         for (int role : {FontWidget::TextTabRole, FontWidget::WaterfallRole, FontWidget::SampleRole,
                          FontWidget::GlyphRole}) {
-            const QFont f = previewFont(w, 24, role);
-            QCOMPARE(f.variableAxisTags().size(), expected.size());
-            for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-                const auto tag = QFont::Tag::fromString(it.key());
-                QVERIFY(tag);
-                QVERIFY2(f.isVariableAxisSet(*tag), qPrintable(it.key()));
-                QCOMPARE(f.variableAxisValue(*tag), it.value());
-            }
+            QCOMPARE(axesOf(previewFont(w, 24, role)), expected);
         }
     };
     check(axes);
