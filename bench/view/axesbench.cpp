@@ -103,6 +103,23 @@ double benchEngineOpen(const BenchFont& font)
     return median(times);
 }
 
+// The glyph inspector's engine query at a new wght value (the engine sets every axis of the face).
+double benchOutlineStep(const BenchFont& font)
+{
+    FontInspectorEngine engine;
+    if (!engine.openFile(QString::fromLatin1(font.path)))
+        std::exit(1);
+    std::vector<double> times;
+    for (int r = 0; r < 10 * gRuns; ++r) {
+        const QHash<QByteArray, float> values{{"wght", 100.0f + 5.0f * float(r)}};
+        times.push_back(timeMs([&] {
+            engine.decorationMetrics(0, values);
+            engine.glyphOutline(0, 'H', values);
+        }));
+    }
+    return median(times);
+}
+
 // The bar alone in a window: rebuild for the face and first paint. afterLoad: the file is registered
 // with Qt afresh and the backend probe runs (its two fonts are faces Qt loads); otherwise the probe's
 // verdict is kept, as on a change of face or family, and the rows are all that is timed.
@@ -220,6 +237,8 @@ int main(int argc, char** argv)
     const double manyOpen = benchEngineOpen(kMany);
     printLine(kPlain, "engine: openFile", plainOpen);
     printLine(kMany, "engine: openFile", manyOpen);
+    printLine(kPlain, "engine: decoration and outline at a new wght value", benchOutlineStep(kPlain));
+    printLine(kMany, "engine: decoration and outline at a new wght value", benchOutlineStep(kMany));
 
     for (bool afterLoad : {true, false}) {
         int plainRows = 0;
