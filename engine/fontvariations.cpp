@@ -114,11 +114,16 @@ QList<FT_Fixed> designCoordinates(const QList<FontVariableAxisInfo>& axes,
 {
     QList<FT_Fixed> coords;
     coords.reserve(axes.size());
+    // A value belongs to the first axis of its tag; a later axis of the same tag keeps its default.
+    QSet<QByteArray> taken;
     for (const FontVariableAxisInfo& axis : axes) {
         float value = axis.defaultValue;
         const auto it = values.constFind(axis.tag);
-        if (it != values.cend() && std::isfinite(*it))
-            value = *it;
+        if (it != values.cend() && !taken.contains(axis.tag)) {
+            taken.insert(axis.tag);
+            if (std::isfinite(*it))
+                value = *it;
+        }
         value = std::clamp(value, axis.minimum, axis.maximum);
         coords.append(floatToFixed(value));
     }

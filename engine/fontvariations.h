@@ -28,7 +28,7 @@ void readVariations(FT_Library library, FT_Face face, const name_table::BestName
                     FontInspectionData& inspection, QList<QList<QString>>& instanceStyleNames);
 
 // One coordinate per axis: the given value when present and finite, else the default, clamped into
-// the axis range.
+// the axis range. Of several axes with one tag only the first takes the value.
 QList<FT_Fixed> designCoordinates(const QList<FontVariableAxisInfo>& axes,
                                   const QHash<QByteArray, float>& values);
 

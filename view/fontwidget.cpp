@@ -343,18 +343,17 @@ QFont FontWidget::buildPreviewFont(int size, PreviewFontRole role) const
 
     const int dbWeight = QFontDatabase::weight(family, style);
     const bool dbItalic = QFontDatabase::italic(family, style);
-    const QList<FontVariableAxisInfo>& axes = engine.inspectFace(faceIndex).axes;
     bool hasWeightAxis = false;
     bool hasSlantAxis = false;
-    if (!axes.isEmpty()) {
+    if (!engine.inspectFace(faceIndex).axes.isEmpty()) {
+        // Only the axes the bar shows (a face may list thousands); the others keep the font's default.
         const QHash<QByteArray, float> values = variableAxisValues();
-        for (const FontVariableAxisInfo& axis : axes) {
-            const float value = values.value(axis.tag, axis.defaultValue);
-            if (const auto tag = QFont::Tag::fromString(axis.tag))
-                font.setVariableAxis(*tag, value);
-            if (axis.tag == "wght")
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            if (const auto tag = QFont::Tag::fromString(it.key()))
+                font.setVariableAxis(*tag, it.value());
+            if (it.key() == "wght")
                 hasWeightAxis = true;
-            if (axis.tag == "ital" || axis.tag == "slnt")
+            if (it.key() == "ital" || it.key() == "slnt")
                 hasSlantAxis = true;
         }
     }

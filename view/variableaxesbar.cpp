@@ -74,11 +74,11 @@ QImage renderAxisProbe(const QString& sample, const QFont& font)
     return image;
 }
 
-std::optional<QFont::Tag> probeTag(const FontVariableAxisInfo& axis)
+std::optional<QFont::Tag> probeTag(const VariableAxesBar::AxisControl& row)
 {
-    if (!(axis.maximum > axis.minimum))
+    if (!(row.maximum > row.minimum))
         return std::nullopt;
-    return QFont::Tag::fromString(QString::fromLatin1(axis.tag));
+    return QFont::Tag::fromString(QString::fromLatin1(row.tag));
 }
 
 void updateAxisResetButton(fontui::CompactActionButton* button, const QString& rowLabel, float value,
@@ -209,8 +209,14 @@ void VariableAxesBar::rebuild(const FontInspectorEngine& engine, int face, const
     }
 
     QHash<QByteArray, float> newValues;
-    for (int i = 0; i < axes.size(); ++i) {
+    const int shown = int(std::min<qsizetype>(axes.size(), kMaxRows));
+    for (int i = 0; i < shown; ++i) {
         const FontVariableAxisInfo& axis = axes.at(i);
+        // Values travel as tag -> value: a second axis of a tag could only share the first one's value
+        // (and move with it), so it keeps the font's default instead.
+        if (newValues.contains(axis.tag))
+            continue;
+        const int row = int(rows.size());
         float value = axis.defaultValue;
         if (!resetToDefaults) {
             const auto old = values.constFind(axis.tag);
@@ -228,7 +234,7 @@ void VariableAxesBar::rebuild(const FontInspectorEngine& engine, int face, const
         nameLabel->setTextFormat(Qt::PlainText);
         nameLabel->setText(rowLabel);
         nameLabel->setFocusPolicy(Qt::NoFocus);
-        grid->addWidget(nameLabel, i, 0);
+        grid->addWidget(nameLabel, row, 0);
 
         auto* slider = new QSlider(Qt::Horizontal, gridHost);
         slider->setRange(0, steps);
@@ -236,7 +242,7 @@ void VariableAxesBar::rebuild(const FontInspectorEngine& engine, int face, const
         slider->setFocusPolicy(Qt::NoFocus);
         slider->setEnabled(axis.maximum > axis.minimum);
         slider->installEventFilter(this);
-        grid->addWidget(slider, i, 1);
+        grid->addWidget(slider, row, 1);
 
         auto* valueLabel = new QLabel(gridHost);
         valueLabel->setTextFormat(Qt::PlainText);
@@ -245,12 +251,12 @@ void VariableAxesBar::rebuild(const FontInspectorEngine& engine, int face, const
         valueLabel->setMinimumWidth(valueLabel->fontMetrics().horizontalAdvance(kValueWidthSample) +
                                     fontui::dp(4, ratio));
         valueLabel->setFocusPolicy(Qt::NoFocus);
-        grid->addWidget(valueLabel, i, 2);
+        grid->addWidget(valueLabel, row, 2);
 
         auto* resetButton = new fontui::CompactActionButton(tr("Reset"), ratio, gridHost, true);
         updateAxisResetButton(resetButton, rowLabel, value, axis.defaultValue, axis.minimum, axis.maximum,
                               steps);
-        grid->addWidget(resetButton, i, 3);
+        grid->addWidget(resetButton, row, 3);
 
         AxisControl control;
         control.tag = axis.tag;
@@ -263,6 +269,7 @@ void VariableAxesBar::rebuild(const FontInspectorEngine& engine, int face, const
         control.slider = slider;
         control.valueLabel = valueLabel;
         control.resetButton = resetButton;
+        control.axisIndex = i;
         rows.append(control);
 
         const QByteArray tag = axis.tag;
@@ -361,16 +368,11 @@ void VariableAxesBar::syncForStyle(const FontInspectorEngine& engine, int face, 
     if (!instance)
         return;
 
-    const QList<FontVariableAxisInfo>& axes = data.axes;
-    const qsizetype count = std::min(instance->coordinates.size(), axes.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        const FontVariableAxisInfo& axis = axes.at(i);
-        const int index = rowIndex(axis.tag);
-        if (index < 0)
+    for (AxisControl& row : rows) {
+        if (row.axisIndex >= instance->coordinates.size())
             continue;
-        const float value = qBound(axis.minimum, instance->coordinates.at(i), axis.maximum);
-        values.insert(axis.tag, value);
-        AxisControl& row = rows[index];
+        const float value = qBound(row.minimum, instance->coordinates.at(row.axisIndex), row.maximum);
+        values.insert(row.tag, value);
         row.resetValue = value;
         {
             const QSignalBlocker blocker(row.slider);
@@ -389,9 +391,8 @@ void VariableAxesBar::runBackendProbe(const FontInspectorEngine& engine, int fac
         return;
     }
 
-    const QList<FontVariableAxisInfo>& axes = engine.inspectFace(face).axes;
-    const bool anyProbeable = std::any_of(axes.cbegin(), axes.cend(),
-                                          [](const FontVariableAxisInfo& axis) { return probeTag(axis); });
+    const bool anyProbeable =
+        std::any_of(rows.cbegin(), rows.cend(), [](const AxisControl& row) { return probeTag(row); });
     if (!anyProbeable) {
         note->hide();
         return;
@@ -402,24 +403,21 @@ void VariableAxesBar::runBackendProbe(const FontInspectorEngine& engine, int fac
     if (sample.isEmpty())
         sample = kProbeFallbackSample;
 
-    bool honoured = false;
-    for (const FontVariableAxisInfo& axis : axes) {
-        const std::optional<QFont::Tag> tag = probeTag(axis);
-        if (!tag)
-            continue;
-        // A family list, not a single text: QFont would split a family name with a comma.
-        QFont low(QStringList{family}, 48);
-        QFont high(QStringList{family}, 48);
-        low.setVariableAxis(*tag, axis.minimum);
-        high.setVariableAxis(*tag, axis.maximum);
-        const qreal lowAdvance = QFontMetricsF(low, this).horizontalAdvance(sample);
-        const qreal highAdvance = QFontMetricsF(high, this).horizontalAdvance(sample);
-        if (std::abs(lowAdvance - highAdvance) >= 0.05 ||
-            renderAxisProbe(sample, low) != renderAxisProbe(sample, high)) {
-            honoured = true;
-            break;
+    // One pair of fonts with every usable row at its minimum and at its maximum: Qt loads a face for
+    // each set of axis values, and on a face with thousands of axes each load is slow.
+    // A family list, not a single text: QFont would split a family name with a comma.
+    QFont low(QStringList{family}, 48);
+    QFont high(QStringList{family}, 48);
+    for (const AxisControl& row : std::as_const(rows)) {
+        if (const std::optional<QFont::Tag> tag = probeTag(row)) {
+            low.setVariableAxis(*tag, row.minimum);
+            high.setVariableAxis(*tag, row.maximum);
         }
     }
+    const qreal lowAdvance = QFontMetricsF(low, this).horizontalAdvance(sample);
+    const qreal highAdvance = QFontMetricsF(high, this).horizontalAdvance(sample);
+    const bool honoured = std::abs(lowAdvance - highAdvance) >= 0.05 ||
+                          renderAxisProbe(sample, low) != renderAxisProbe(sample, high);
 
     axesInactive = !honoured;
     note->setVisible(axesInactive);

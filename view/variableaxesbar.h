@@ -17,9 +17,9 @@ namespace fontui {
 class CompactActionButton;
 }
 
-// One slider row per variation axis of the current face. Keeps the current design coordinate of
-// every axis, follows the named instance of the chosen style and coalesces slider moves into one
-// sigAxesChanged per 16 ms.
+// One slider row per variation axis of the current face (the first kMaxRows axes, one row per tag).
+// Keeps the current design coordinate of every axis with a row, follows the named instance of the
+// chosen style and coalesces slider moves into one sigAxesChanged per 16 ms.
 class VariableAxesBar : public QWidget
 {
     Q_OBJECT
@@ -37,7 +37,13 @@ public:
         QSlider* slider = nullptr;
         QLabel* valueLabel = nullptr;
         fontui::CompactActionButton* resetButton = nullptr;
+        // Index of the row's axis in the face's axis list (instance coordinates follow that order).
+        int axisIndex = 0;
     };
+
+    // fvar may list up to 16,382 axes; a row is four widgets and the bar has no scrolling, so only the
+    // first axes get one. Axes past it keep the font's default.
+    static constexpr int kMaxRows = 64;
 
     explicit VariableAxesBar(QWidget* parent = nullptr);
     ~VariableAxesBar() override;

@@ -35,44 +35,6 @@ double msOf(const QElapsedTimer& clock)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-// Counts the paints below one widget.
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(QWidget* root) : root(root) { qApp->installEventFilter(this); }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(watched);
-            if (w == root || root->isAncestorOf(w))
-                ++paints;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* root;
-};
-
-// Until the window has painted and three event passes in a row paint nothing more.
-void waitPainted(PaintWatch& watch)
-{
-    QElapsedTimer wait;
-    wait.start();
-    int quiet = 0;
-    while (wait.elapsed() < 5000) {
-        const int before = watch.paints;
-        QCoreApplication::processEvents();
-        quiet = watch.paints > before ? 0 : quiet + 1;
-        if (watch.paints > 0 && quiet >= 3)
-            return;
-    }
-}
-
 void report(const char* fields)
 {
     std::printf("%s %s\n", kReportPrefix, fields);
@@ -103,10 +65,10 @@ int hostStart(int& argc, char** argv, const QElapsedTimer& clock, const QString&
     }
     const double loadMs = msOf(clock);
 
-    PaintWatch watch(&window);
+    viewbench::PaintWatch watch(&window);
     window.show();
     window.fitToContent();
-    waitPainted(watch);
+    viewbench::waitPainted(watch);
     const double paintedMs = msOf(clock);
     char line[256];
     std::snprintf(line, sizeof line, "qt %.2f plugin %.2f window %.2f load %.2f painted %.2f", appMs,
@@ -143,9 +105,9 @@ int blankWindow(int& argc, char** argv, const QElapsedTimer& clock)
     const double appMs = msOf(clock);
     QWidget window;
     window.resize(850, 800);
-    PaintWatch watch(&window);
+    viewbench::PaintWatch watch(&window);
     window.show();
-    waitPainted(watch);
+    viewbench::waitPainted(watch);
     char line[128];
     std::snprintf(line, sizeof line, "qt %.2f painted %.2f", appMs, msOf(clock) - appMs);
     report(line);

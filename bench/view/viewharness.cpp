@@ -160,6 +160,41 @@ bool PaintLog::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+PaintWatch::PaintWatch(QWidget* r) : root(r)
+{
+    qApp->installEventFilter(this);
+}
+
+PaintWatch::~PaintWatch()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool PaintWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == root || root->isAncestorOf(w))
+            ++paints;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool waitPainted(PaintWatch& watch, int limitMs)
+{
+    QElapsedTimer wait;
+    wait.start();
+    int quiet = 0;
+    while (wait.elapsed() < limitMs) {
+        const int before = watch.paints;
+        QCoreApplication::processEvents();
+        quiet = watch.paints > before ? 0 : quiet + 1;
+        if (watch.paints > 0 && quiet >= 3)
+            return true;
+    }
+    return false;
+}
+
 ViewWindow::ViewWindow(const BenchFont& font)
 {
     top.resize(850, 800);

@@ -94,6 +94,25 @@ private:
     int chromeMost = 0;
 };
 
+// Counts the paints of one widget and the widgets below it.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget* root);
+    ~PaintWatch() override;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* root;
+};
+
+// Until the widget has painted and three event passes in a row paint nothing more; false when
+// nothing painted within limitMs.
+bool waitPainted(PaintWatch& watch, int limitMs = 5000);
+
 // The main view in an 850 x 800 window, loaded and shown the way the host does it.
 class ViewWindow
 {

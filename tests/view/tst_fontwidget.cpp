@@ -38,7 +38,22 @@ QStringList itemTexts(const QComboBox* combo)
     return texts;
 }
 
+QString crafted(const char* name)
+{
+    return QStringLiteral(GLYPHARY_FIXTURE_DIR "/crafted/") + QLatin1String(name);
+}
+
 using AxisMap = QHash<QString, float>;
+
+// The variable axes a font carries, by tag text.
+AxisMap axesOf(const QFont& font)
+{
+    AxisMap axes;
+    const QList<QFont::Tag> tags = font.variableAxisTags();
+    for (const QFont::Tag& tag : tags)
+        axes.insert(QString::fromLatin1(tag.toString()), font.variableAxisValue(tag));
+    return axes;
+}
 
 QStringList recordTexts(const QList<FontNameRecord>& records)
 {
@@ -108,6 +123,8 @@ private slots:
     void clearViewerFocusOnlyInsideView();
     void previewFontPerRole_data();
     void previewFontPerRole();
+    void previewFontCarriesRowAxesOnly_data();
+    void previewFontCarriesRowAxesOnly();
     void applicationFontRemovedOnDestruction();
     void secondInitRefused();
     void familyWithCommaRendersThatFamily();
@@ -540,13 +557,7 @@ void TestFontWidget::previewFontPerRole()
     QCOMPARE(f.pointSize(), 24);
     QCOMPARE(previewFont(w, 0, role).pointSize(), 1);
 
-    QCOMPARE(f.variableAxisTags().size(), axes.size());
-    for (auto it = axes.cbegin(); it != axes.cend(); ++it) {
-        const auto tag = QFont::Tag::fromString(it.key());
-        QVERIFY(tag);
-        QVERIFY2(f.isVariableAxisSet(*tag), qPrintable(it.key()));
-        QCOMPARE(f.variableAxisValue(*tag), it.value());
-    }
+    QCOMPARE(axesOf(f), axes);
 
     const int dbWeight = QFontDatabase::weight(family, style);
     QVERIFY(dbWeight != -1);
@@ -561,6 +572,50 @@ void TestFontWidget::previewFontPerRole()
     QVERIFY(f.featureTags().isEmpty());
     QVERIFY(!(f.resolveMask() & QFont::LetterSpacingResolved));
     QVERIFY(!(f.resolveMask() & QFont::KerningResolved));
+}
+
+void TestFontWidget::previewFontCarriesRowAxesOnly_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<AxisMap>("axes");
+    QTest::addColumn<QString>("noRowTag");
+
+    // 16,382 axes: wght (400), then X-tags at 0; the bar's 64 rows end at XABA.
+    AxisMap first64{{"wght", 400.0f}};
+    const QString chars = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    for (int i = 0; i < 63; ++i)
+        first64.insert(QStringLiteral("XA") + chars.at(i / 62) + chars.at(i % 62), 0.0f);
+    QTest::newRow("many axes") << crafted("fx_crafted_axes_many.ttf") << first64 << QStringLiteral("XABB");
+    // wght, wdth, a second wght, opsz, a second wdth: one value per tag, the first axis's default.
+    QTest::newRow("repeated tags") << crafted("fx_crafted_axes_dup.ttf")
+                                   << AxisMap{{"wght", 400.0f}, {"wdth", 100.0f}, {"opsz", 12.0f}} << QString();
+}
+
+// Preview fonts carry the axes with a row in the bar, and nothing else: every other axis keeps the
+// font's default, and a repeated tag is set once, with the first axis's value.
+void TestFontWidget::previewFontCarriesRowAxesOnly()
+{
+    QFETCH(QString, file);
+    QFETCH(AxisMap, axes);
+    QFETCH(QString, noRowTag);
+
+    FontWidget w;
+    QVERIFY(w.init(file));
+    const auto check = [&](const AxisMap& expected) {
+        for (int role : {FontWidget::TextTabRole, FontWidget::WaterfallRole, FontWidget::SampleRole,
+                         FontWidget::GlyphRole}) {
+            QCOMPARE(axesOf(previewFont(w, 24, role)), expected);
+        }
+    };
+    check(axes);
+
+    w.setVariableAxisValue("wght", 900.0f);
+    axes.insert(QStringLiteral("wght"), 900.0f);
+    check(axes);
+    if (!noRowTag.isEmpty()) {
+        w.setVariableAxisValue(noRowTag.toLatin1(), 50.0f);
+        check(axes);
+    }
 }
 
 void TestFontWidget::applicationFontRemovedOnDestruction()

@@ -11,9 +11,11 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QVariantMap>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -25,7 +27,24 @@ QString fixture(const char* name)
     return QStringLiteral(GLYPHARY_FIXTURE_DIR "/fonts/") + QLatin1String(name);
 }
 
+QString crafted(const char* name)
+{
+    return QStringLiteral(GLYPHARY_FIXTURE_DIR "/crafted/") + QLatin1String(name);
+}
+
 const QString kVarFamily = QStringLiteral("Glyphary Fx Axes Var");
+const QString kManyFamily = QStringLiteral("Glyphary Fx Crafted Axes Many");
+const QString kDupFamily = QStringLiteral("Glyphary Fx Crafted Axes Dup");
+
+// The right edge of the glyph's box in font units: the crafted repeated-tag face moves it by +200 at the
+// first wght axis's maximum and by +100 at the second's.
+qreal rightEdge(const GlyphOutlineData& outline)
+{
+    qreal right = -1e9;
+    for (const QPointF& p : outline.points)
+        right = std::max(right, p.x());
+    return right;
+}
 
 struct Row
 {
@@ -120,6 +139,11 @@ private slots:
     void probeWaitsForUsableAxis();
     void axisNameStaysText();
     void setDprAppliesMetrics();
+    void rowsCappedOnManyAxes();
+    void repeatedTagsGetNoRow();
+    void firstAxisOfTagMovesAlone();
+    void namedInstanceAppliesRowsOnly_data();
+    void namedInstanceAppliesRowsOnly();
 
 private:
     FontInspectorEngine var;
@@ -128,6 +152,8 @@ private:
     FontInspectorEngine inert;
     FontInspectorEngine fixed;
     FontInspectorEngine staticFont;
+    FontInspectorEngine many;
+    FontInspectorEngine dup;
 };
 
 void TestVariableAxesBar::initTestCase()
@@ -138,8 +164,14 @@ void TestVariableAxesBar::initTestCase()
     QVERIFY(inert.openFile(fixture("fx_axes_inert.ttf")));
     QVERIFY(fixed.openFile(fixture("fx_axes_fixed.ttf")));
     QVERIFY(staticFont.openFile(fixture("fx_axes_static.ttf")));
+    QVERIFY(many.openFile(crafted("fx_crafted_axes_many.ttf")));
+    QVERIFY(dup.openFile(crafted("fx_crafted_axes_dup.ttf")));
     QCOMPARE(var.inspectFace(0).axes.size(), 5);
     QCOMPARE(inert.inspectFace(0).axes.size(), 1);
+    QCOMPARE(many.inspectFace(0).axes.size(), 16382);
+    // Forty in fvar, none at the defaults: FreeType adds the default instance.
+    QCOMPARE(many.inspectFace(0).namedInstances.size(), 41);
+    QCOMPARE(dup.inspectFace(0).axes.size(), 5);
 }
 
 void TestVariableAxesBar::constructedHidden()
@@ -741,6 +773,153 @@ void TestVariableAxesBar::setDprAppliesMetrics()
     bar.setDpr(0.0); // counts as 1.0
     QCOMPARE(bar.layout()->contentsMargins(), QMargins(0, 2, 0, 2));
     QCOMPARE(rowAt(bar, 0).reset->sizeHint().width(), buttonWidth);
+}
+
+void TestVariableAxesBar::rowsCappedOnManyAxes()
+{
+    QWidget barParent;
+    VariableAxesBar bar(&barParent);
+    bar.rebuild(many, 0, kManyFamily, true);
+    QVERIFY(!bar.isHidden());
+    QCOMPARE(rowCount(bar), 64);
+    QCOMPARE(gridOf(bar)->count(), 64 * 4);
+    QCOMPARE(gridOf(bar)->rowCount(), 64);
+
+    // The first 64 axes of the face, in its order: wght, then XAAA, XAAB, ... XAA9, XABA.
+    const QList<FontVariableAxisInfo>& axes = many.inspectFace(0).axes;
+    QCOMPARE(rowAt(bar, 0).name->text(), QStringLiteral("wght"));
+    QCOMPARE(rowAt(bar, 0).slider->maximum(), 800);
+    QCOMPARE(rowAt(bar, 1).name->text(), QStringLiteral("XAAA"));
+    QCOMPARE(rowAt(bar, 62).name->text(), QStringLiteral("XAA9"));
+    QCOMPARE(rowAt(bar, 63).name->text(), QStringLiteral("XABA"));
+    QCOMPARE(bar.axisValues().size(), 64);
+    QCOMPARE(bar.axisValues().value("wght"), 400.0f);
+    for (int i = 1; i < 64; ++i) {
+        QCOMPARE(rowAt(bar, i).name->text(), QString::fromLatin1(axes.at(i).tag));
+        QCOMPARE(bar.axisValues().value(axes.at(i).tag, -1.0f), 0.0f);
+    }
+
+    // Axes past the bound have no row: nothing to set, no value to carry, no signal.
+    QVERIFY(!bar.axisValues().contains("XABB"));
+    QSignalSpy changed(&bar, &VariableAxesBar::sigAxesChanged);
+    bar.setAxisValue("XABB", 50.0f);
+    bar.setAxisValue(axes.last().tag, 50.0f);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(bar.axisValues().size(), 64);
+    bar.setAxisValue("XABA", 50.0f);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(bar.axisValues().value("XABA"), 50.0f);
+
+    // A face change keeps the values of the rows and still builds no more.
+    bar.rebuild(many, 0, kManyFamily, false);
+    QCOMPARE(rowCount(bar), 64);
+    QCOMPARE(bar.axisValues().value("XABA"), 50.0f);
+    QTest::qWait(0);
+    QCOMPARE(gridOf(bar)->parentWidget()->findChildren<QSlider*>().size(), 64);
+}
+
+void TestVariableAxesBar::repeatedTagsGetNoRow()
+{
+    QWidget barParent;
+    VariableAxesBar bar(&barParent);
+    bar.rebuild(dup, 0, kDupFamily, true);
+    QCOMPARE(rowCount(bar), 3);
+
+    // wght 100..900 (400), wdth 75..100 (100), opsz 8..144 (12): the first axis of each tag; the second
+    // wght 200..600 (300) and the second wdth 50..200 (100) get none.
+    struct Expected
+    {
+        const char* label;
+        int sliderMax;
+        int position;
+        const char* value;
+    };
+    const Expected expected[] = {
+        {"Weight (wght)", 800, 300, "400"},
+        {"Width (wdth)", 200, 200, "100"},
+        {"Optical Size (opsz)", 200, 6, "12"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Row row = rowAt(bar, i);
+        QVERIFY(row.name && row.slider && row.value && row.reset);
+        QCOMPARE(row.name->text(), QLatin1String(expected[i].label));
+        QCOMPARE(row.slider->maximum(), expected[i].sliderMax);
+        QCOMPARE(row.slider->value(), expected[i].position);
+        QCOMPARE(row.value->text(), QLatin1String(expected[i].value));
+    }
+    const QHash<QByteArray, float> defaults{{"wght", 400.0f}, {"wdth", 100.0f}, {"opsz", 12.0f}};
+    QCOMPARE(bar.axisValues(), defaults);
+
+    // The value of a tag is the first axis's, bounded to its range, not the second one's.
+    bar.setAxisValue("wght", 800.0f);
+    QCOMPARE(bar.axisValues().value("wght"), 800.0f);
+    bar.setAxisValue("wdth", 150.0f);
+    QCOMPARE(bar.axisValues().value("wdth"), 100.0f);
+}
+
+void TestVariableAxesBar::firstAxisOfTagMovesAlone()
+{
+    QWidget barParent;
+    VariableAxesBar bar(&barParent);
+    bar.rebuild(dup, 0, kDupFamily, true);
+    const qreal plain = rightEdge(dup.glyphOutline(0, 'H', bar.axisValues()));
+
+    // The first wght at its maximum: its own +200, and the second wght stays at its default (no delta;
+    // at its own maximum it would add +100).
+    rowAt(bar, 0).slider->setValue(800);
+    QCOMPARE(bar.axisValues().value("wght"), 900.0f);
+    QCOMPARE(rightEdge(dup.glyphOutline(0, 'H', bar.axisValues())), plain + 200.0);
+    // Halfway from the default to the maximum: half the first axis's delta, still nothing from the second.
+    bar.setAxisValue("wght", 650.0f);
+    QCOMPARE(rightEdge(dup.glyphOutline(0, 'H', bar.axisValues())), plain + 100.0);
+    // Down to its minimum (no delta there): back to the plain box.
+    bar.setAxisValue("wght", 100.0f);
+    QCOMPARE(rightEdge(dup.glyphOutline(0, 'H', bar.axisValues())), plain);
+}
+
+void TestVariableAxesBar::namedInstanceAppliesRowsOnly_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QVariantMap>("expected");
+
+    // Bold: wght 700, wdth 90, second wght 550, opsz 12, second wdth 150.
+    QTest::newRow("repeated tags") << QStringLiteral("dup") << kDupFamily << QStringLiteral("Bold")
+                                   << QVariantMap{{"wght", 700.0f}, {"wdth", 90.0f}, {"opsz", 12.0f}};
+    // Crafted 05: wght 200 and every other axis 5; only the 64 axes with rows take it.
+    QVariantMap fifth{{"wght", 200.0f}};
+    const QList<FontVariableAxisInfo>& axes = many.inspectFace(0).axes;
+    for (int i = 1; i < 64; ++i)
+        fifth.insert(QString::fromLatin1(axes.at(i).tag), 5.0f);
+    QTest::newRow("many axes") << QStringLiteral("many") << kManyFamily << QStringLiteral("Crafted 05") << fifth;
+}
+
+void TestVariableAxesBar::namedInstanceAppliesRowsOnly()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, family);
+    QFETCH(QString, style);
+    QFETCH(QVariantMap, expected);
+    FontInspectorEngine& engine = file == QLatin1String("dup") ? dup : many;
+
+    QWidget barParent;
+    VariableAxesBar bar(&barParent);
+    bar.rebuild(engine, 0, family, true);
+    QSignalSpy changed(&bar, &VariableAxesBar::sigAxesChanged);
+    bar.syncForStyle(engine, 0, family, style);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(bar.axisValues().size(), expected.size());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(bar.axisValues().value(it.key().toLatin1(), -1.0f), it.value().toFloat());
+    // The weight row shows the instance, and no row offers a Reset away from it.
+    QCOMPARE(rowAt(bar, 0).slider->value(), qRound(expected.value(QStringLiteral("wght")).toFloat()) - 100);
+    for (int i = 0; i < rowCount(bar); ++i)
+        QVERIFY(!rowAt(bar, i).reset->isEnabled());
+    // The instance is what Reset goes back to on the rows.
+    bar.setAxisValue("wght", 850.0f);
+    bar.setAxisValue("wght", std::numeric_limits<float>::quiet_NaN());
+    QCOMPARE(bar.axisValues().value("wght"), expected.value(QStringLiteral("wght")).toFloat());
 }
 
 QTEST_MAIN(TestVariableAxesBar)
