@@ -345,8 +345,10 @@ QFont FontWidget::buildPreviewFont(int size, PreviewFontRole role) const
     const bool dbItalic = QFontDatabase::italic(family, style);
     bool hasWeightAxis = false;
     bool hasSlantAxis = false;
-    if (!engine.inspectFace(faceIndex).axes.isEmpty()) {
-        // Only the axes the bar shows (a face may list thousands); the others keep the font's default.
+    const qsizetype axisCount = engine.inspectFace(faceIndex).axes.size();
+    if (axisCount > 0 && axisCount <= VariableAxesBar::kMaxRows) {
+        // Only the axes the bar shows; the others keep the font's default. A face of more axes than the
+        // bar can show gets none: every set of values costs Qt a face of its own, which it keeps.
         const QHash<QByteArray, float> values = variableAxisValues();
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             if (const auto tag = QFont::Tag::fromString(it.key()))

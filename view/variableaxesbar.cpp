@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLayoutItem>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
@@ -112,15 +114,28 @@ VariableAxesBar::VariableAxesBar(QWidget* parent) : QWidget(parent)
     note->setFocusPolicy(Qt::NoFocus);
     note->hide();
 
-    gridHost = new QWidget(this);
+    rowsArea = new QScrollArea(this);
+    rowsArea->setObjectName(QStringLiteral("axes_rows_area"));
+    rowsArea->setFrameShape(QFrame::NoFrame);
+    rowsArea->setFocusPolicy(Qt::NoFocus);
+    rowsArea->setWidgetResizable(true);
+    rowsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rowsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    rowsArea->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    rowsArea->verticalScrollBar()->setProperty("is_readonly", true);
+    rowsArea->viewport()->setAutoFillBackground(false);
+
+    gridHost = new QWidget;
     gridHost->setObjectName(QStringLiteral("axes_grid_host"));
     gridHost->setFocusPolicy(Qt::NoFocus);
+    gridHost->setAutoFillBackground(false);
     grid = new QGridLayout(gridHost);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(1, 1);
+    rowsArea->setWidget(gridHost);
 
     rootLayout->addWidget(note, 0);
-    rootLayout->addWidget(gridHost, 0);
+    rootLayout->addWidget(rowsArea, 0);
 
     applyLayoutMetrics();
     hide();
@@ -164,6 +179,7 @@ void VariableAxesBar::applyLayoutMetrics()
         if (row.resetButton)
             row.resetButton->setDpr(ratio);
     }
+    fitRowsArea();
 }
 
 void VariableAxesBar::clearRows()
@@ -226,8 +242,8 @@ void VariableAxesBar::rebuild(const FontInspectorEngine& engine, int face, const
         newValues.insert(axis.tag, value);
 
         const QString tagText = QString::fromLatin1(axis.tag);
-        const QString rowLabel =
-            axis.name == tagText ? axis.name : QStringLiteral("%1 (%2)").arg(axis.name, tagText);
+        const QString rowLabel = fontui::displayName(
+            axis.name == tagText ? axis.name : QStringLiteral("%1 (%2)").arg(axis.name, tagText));
         const int steps = sliderStepsForRange(axis.minimum, axis.maximum);
 
         auto* nameLabel = new QLabel(gridHost);
@@ -280,8 +296,26 @@ void VariableAxesBar::rebuild(const FontInspectorEngine& engine, int face, const
     }
 
     values = newValues;
+    fitRowsArea();
     show();
     runBackendProbe(engine, face, family);
+}
+
+void VariableAxesBar::fitRowsArea()
+{
+    // The rows area is as tall as its rows, up to kVisibleRows of them; the rest scroll.
+    const int count = int(rows.size());
+    const QSize all = gridHost->sizeHint();
+    int height = all.height();
+    int width = gridHost->minimumSizeHint().width();
+    if (count > kVisibleRows) {
+        const int spacing = std::max(0, grid->verticalSpacing());
+        const int rowHeight = (all.height() - spacing * (count - 1)) / count;
+        height = kVisibleRows * rowHeight + (kVisibleRows - 1) * spacing;
+        width += rowsArea->verticalScrollBar()->sizeHint().width();
+    }
+    rowsArea->setFixedHeight(std::max(0, height));
+    rowsArea->setMinimumWidth(std::max(0, width));
 }
 
 void VariableAxesBar::onSliderMoved(const QByteArray& tag, int position)
@@ -386,6 +420,11 @@ void VariableAxesBar::syncForStyle(const FontInspectorEngine& engine, int face, 
 
 void VariableAxesBar::runBackendProbe(const FontInspectorEngine& engine, int face, const QString& family)
 {
+    // Such a face gets no axis values in Qt's fonts (see kMaxRows): its previews stay at the default.
+    if (engine.inspectFace(face).axes.size() > kMaxRows) {
+        note->show();
+        return;
+    }
     if (probed) {
         note->setVisible(axesInactive);
         return;

@@ -9,6 +9,7 @@
 class FontInspectorEngine;
 class QGridLayout;
 class QLabel;
+class QScrollArea;
 class QSlider;
 class QTimer;
 class QVBoxLayout;
@@ -41,9 +42,13 @@ public:
         int axisIndex = 0;
     };
 
-    // fvar may list up to 16,382 axes; a row is four widgets and the bar has no scrolling, so only the
-    // first axes get one. Axes past it keep the font's default.
+    // fvar may list up to 16,382 axes; a row is four widgets, so only the first axes get one. Axes
+    // past it keep the font's default, and such a face gets no axis values in Qt's fonts at all: Qt
+    // loads a face of its own for every set of values, megabytes each on a face that size.
     static constexpr int kMaxRows = 64;
+    // Real variable fonts have at most about sixteen axes; past that the rows scroll, so the header
+    // keeps a height the pages can live with.
+    static constexpr int kVisibleRows = 16;
 
     explicit VariableAxesBar(QWidget* parent = nullptr);
     ~VariableAxesBar() override;
@@ -73,10 +78,12 @@ private:
     void onSliderMoved(const QByteArray& tag, int position);
     void onResetClicked(const QByteArray& tag);
     void runBackendProbe(const FontInspectorEngine& engine, int face, const QString& family);
+    void fitRowsArea();
 
     QHash<QByteArray, float> values;
     QList<AxisControl> rows;
     QLabel* note = nullptr;
+    QScrollArea* rowsArea = nullptr;
     QWidget* gridHost = nullptr;
     QGridLayout* grid = nullptr;
     QVBoxLayout* rootLayout = nullptr;

@@ -580,12 +580,9 @@ void TestFontWidget::previewFontCarriesRowAxesOnly_data()
     QTest::addColumn<AxisMap>("axes");
     QTest::addColumn<QString>("noRowTag");
 
-    // 16,382 axes: wght (400), then X-tags at 0; the bar's 64 rows end at XABA.
-    AxisMap first64{{"wght", 400.0f}};
-    const QString chars = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    for (int i = 0; i < 63; ++i)
-        first64.insert(QStringLiteral("XA") + chars.at(i / 62) + chars.at(i % 62), 0.0f);
-    QTest::newRow("many axes") << crafted("fx_crafted_axes_many.ttf") << first64 << QStringLiteral("XABB");
+    // 16,382 axes: more than the bar shows, so Qt's fonts get none (each set of values would cost Qt a
+    // face of its own) and stay at the font's default, whatever the rows say.
+    QTest::newRow("many axes") << crafted("fx_crafted_axes_many.ttf") << AxisMap{} << QStringLiteral("XABB");
     // wght, wdth, a second wght, opsz, a second wdth: one value per tag, the first axis's default.
     QTest::newRow("repeated tags") << crafted("fx_crafted_axes_dup.ttf")
                                    << AxisMap{{"wght", 400.0f}, {"wdth", 100.0f}, {"opsz", 12.0f}} << QString();
@@ -609,11 +606,15 @@ void TestFontWidget::previewFontCarriesRowAxesOnly()
     };
     check(axes);
 
+    const bool qtGetsAxes = !axes.isEmpty();
     w.setVariableAxisValue("wght", 900.0f);
-    axes.insert(QStringLiteral("wght"), 900.0f);
+    QCOMPARE(w.variableAxisValues().value("wght"), 900.0f);
+    if (qtGetsAxes)
+        axes.insert(QStringLiteral("wght"), 900.0f);
     check(axes);
     if (!noRowTag.isEmpty()) {
         w.setVariableAxisValue(noRowTag.toLatin1(), 50.0f);
+        QVERIFY(!w.variableAxisValues().contains(noRowTag.toLatin1()));
         check(axes);
     }
 }

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -140,6 +142,7 @@ private slots:
     void axisNameStaysText();
     void setDprAppliesMetrics();
     void rowsCappedOnManyAxes();
+    void rowsScrollPastSixteen();
     void repeatedTagsGetNoRow();
     void firstAxisOfTagMovesAlone();
     void namedInstanceAppliesRowsOnly_data();
@@ -816,6 +819,60 @@ void TestVariableAxesBar::rowsCappedOnManyAxes()
     QCOMPARE(bar.axisValues().value("XABA"), 50.0f);
     QTest::qWait(0);
     QCOMPARE(gridOf(bar)->parentWidget()->findChildren<QSlider*>().size(), 64);
+
+    // Qt's fonts get no axis values for such a face, so its previews may not follow: the note says so.
+    QVERIFY(!noteOf(bar)->isHidden());
+}
+
+// Up to sixteen rows show whole; more scroll inside the bar, whose height stays that of sixteen rows,
+// and the last row can be scrolled into view.
+void TestVariableAxesBar::rowsScrollPastSixteen()
+{
+    QWidget plainParent;
+    auto* plainLayout = new QVBoxLayout(&plainParent);
+    VariableAxesBar plain(&plainParent);
+    plainLayout->addWidget(&plain);
+    plain.rebuild(var, 0, QStringLiteral("Glyphary Fx Axes Var"), true);
+    plainParent.resize(600, 400);
+    plainParent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plainParent));
+    auto* plainArea = plain.findChild<QScrollArea*>(QStringLiteral("axes_rows_area"));
+    QVERIFY(plainArea);
+    QVERIFY(!plainArea->verticalScrollBar()->isVisible());
+    const int plainRows = rowCount(plain);
+    QVERIFY(plainRows > 1 && plainRows <= 16);
+    QCOMPARE(plainArea->viewport()->height(), gridOf(plain)->parentWidget()->height());
+    const int rowPitch = rowAt(plain, 1).slider->geometry().center().y() - rowAt(plain, 0).slider->geometry().center().y();
+    QVERIFY(rowPitch > 0);
+
+    QWidget manyParent;
+    auto* manyLayout = new QVBoxLayout(&manyParent);
+    VariableAxesBar bar(&manyParent);
+    manyLayout->addWidget(&bar);
+    bar.rebuild(many, 0, kManyFamily, true);
+    manyParent.resize(600, 1200);
+    manyParent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&manyParent));
+    auto* area = bar.findChild<QScrollArea*>(QStringLiteral("axes_rows_area"));
+    QVERIFY(area);
+    QCOMPARE(rowCount(bar), 64);
+    // Sixteen rows' pitch, give or take a row's rounding; the 64 rows themselves are four times that.
+    QVERIFY2(std::abs(area->height() - 16 * rowPitch) <= rowPitch,
+             qPrintable(QString::number(area->height()) + " vs pitch " + QString::number(rowPitch)));
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    QCOMPARE(area->verticalScrollBar()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(area->verticalScrollBar()->property("is_readonly").toBool(), true);
+
+    QSlider* last = rowAt(bar, 63).slider;
+    const auto inView = [&](QWidget* w) {
+        const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+        return area->viewport()->rect().contains(r);
+    };
+    QVERIFY(!inView(last));
+    area->ensureWidgetVisible(last);
+    QVERIFY(inView(last));
+    // Every row's slider is still wide enough to use.
+    QVERIFY(last->width() >= rowAt(plain, 0).slider->width() / 2);
 }
 
 void TestVariableAxesBar::repeatedTagsGetNoRow()
