@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -22,6 +23,8 @@ constexpr qsizetype kCachedGlyphs = 65536;
 // An absurd glyph's path with more elements than this is left empty: clipping it would cost more
 // than the page is worth.
 constexpr int kMaxPathElements = 1 << 16;
+// Width of a line laid out from a point (it never wraps): what Qt's 26.6 fixed point holds easily.
+constexpr double kUnboundedLine = 1.0e6;
 
 struct FontSides
 {
@@ -165,7 +168,13 @@ void GlyphBoxGuard::drawGlyphRun(QPainter& painter, const QPointF& origin, const
     painter.fillPath(outlines.intersected(box), painter.pen().brush());
 }
 
-void GlyphBoxGuard::drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text)
+namespace {
+
+// Lays text out in one line of the painter's font and direction; place turns the line's width
+// and height into its top left corner; the runs are drawn through the guard, clipped to clip
+// when the line does not fit in it (as QPainter::drawText clips).
+template<typename Place>
+void drawLine(QPainter& painter, const QString& text, double lineWidth, const QRectF& clip, Place place)
 {
     if (text.isEmpty()) {
         return;
@@ -174,13 +183,13 @@ void GlyphBoxGuard::drawText(QPainter& painter, const QRectF& rect, int flags, c
     QTextOption option;
     option.setTextDirection(painter.layoutDirection());
     option.setWrapMode(QTextOption::NoWrap);
-    // The line's glyphs start at its left whatever the direction; the alignment is applied below.
+    // The line's glyphs start at its left whatever the direction; place aligns the line.
     option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) {
-        line.setLineWidth(std::max(0.0, rect.width()));
+        line.setLineWidth(std::max(0.0, lineWidth));
         line.setPosition(QPointF(0, 0));
     }
     layout.endLayout();
@@ -188,33 +197,65 @@ void GlyphBoxGuard::drawText(QPainter& painter, const QRectF& rect, int flags, c
         return;
     }
     const double width = line.naturalTextWidth();
-    const double height = line.height();
-    const int horizontal = visualHorizontal(flags, painter.layoutDirection());
-    double x = rect.left();
-    if (horizontal & Qt::AlignRight) {
-        x = rect.right() - width;
-    } else if (horizontal & Qt::AlignHCenter) {
-        x = rect.center().x() - width / 2.0;
-    }
-    double y = rect.top();
-    if (flags & Qt::AlignBottom) {
-        y = rect.bottom() - height;
-    } else if (flags & Qt::AlignVCenter) {
-        y = rect.center().y() - height / 2.0;
-    }
-    const QPointF origin(x, y);
+    const QPointF origin = place(width, line.height(), line.ascent());
 
     painter.save();
-    // As drawText: clipped to the rectangle when the line does not fit in it.
-    if (!rect.contains(QRectF(origin, QSizeF(width, height)))) {
-        painter.setClipRect(rect, Qt::IntersectClip);
+    if (!clip.isEmpty() && !clip.contains(QRectF(origin, QSizeF(width, line.height())))) {
+        painter.setClipRect(clip, Qt::IntersectClip);
     }
     const QList<QGlyphRun> runs =
         layout.glyphRuns(-1, -1, QTextLayout::RetrieveGlyphIndexes | QTextLayout::RetrieveGlyphPositions);
     for (const QGlyphRun& run : runs) {
-        drawGlyphRun(painter, origin, run, rect);
+        GlyphBoxGuard::drawGlyphRun(painter, origin, run, clip);
     }
     painter.restore();
+}
+
+} // namespace
+
+namespace {
+
+// A vector document keeps text as text (with its string and family) and rasterises nothing.
+bool keepsText(QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::SVG;
+}
+
+} // namespace
+
+void GlyphBoxGuard::drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text)
+{
+    if (keepsText(painter)) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    drawLine(painter, text, rect.width(), rect, [&](double width, double height, double) {
+        const int horizontal = visualHorizontal(flags, painter.layoutDirection());
+        double x = rect.left();
+        if (horizontal & Qt::AlignRight) {
+            x = rect.right() - width;
+        } else if (horizontal & Qt::AlignHCenter) {
+            x = rect.center().x() - width / 2.0;
+        }
+        double y = rect.top();
+        if (flags & Qt::AlignBottom) {
+            y = rect.bottom() - height;
+        } else if (flags & Qt::AlignVCenter) {
+            y = rect.center().y() - height / 2.0;
+        }
+        return QPointF(x, y);
+    });
+}
+
+void GlyphBoxGuard::drawText(QPainter& painter, const QPointF& baseline, const QString& text)
+{
+    if (keepsText(painter)) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    drawLine(painter, text, kUnboundedLine, QRectF(),
+             [&](double, double, double ascent) { return QPointF(baseline.x(), baseline.y() - ascent); });
 }
 
 void GlyphBoxGuard::clearCache()

@@ -35,8 +35,11 @@ public:
                              const QRectF& clip = QRectF());
 
     // One line of text in the painter's font and direction, aligned in rect as QPainter::drawText
-    // aligns it (flags: Qt::Alignment), clipped to rect, drawn through drawGlyphRun.
+    // aligns it (flags: Qt::Alignment), clipped to rect, drawn through drawGlyphRun. An SVG
+    // document gets QPainter::drawText: it keeps the text as text and rasterises nothing.
     static void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+    // One line of text from a baseline point, as QPainter::drawText(QPointF, QString) draws it.
+    static void drawText(QPainter& painter, const QPointF& baseline, const QString& text);
 
     // Drops every measured glyph (tests, and fonts that were unregistered).
     static void clearCache();

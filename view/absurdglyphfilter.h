@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+class QString;
+
+// Finds the TrueType glyphs whose outline box is absurd for any size Qt rasterises, by a bounded
+// scan of the glyf bytes (points summed from their deltas, composites from their components'
+// boxes, offsets and scales), and empties them in a copy of the file that the editors' face is
+// registered from. Qt's text widgets rasterise the font's glyphs themselves, where no drawn-size
+// guard reaches. The header boxes are not read: damaged fonts get them wrong.
+class AbsurdGlyphFilter
+{
+public:
+    // Qt's glyph cache rasterises glyphs drawn below 64 device pixels: a glyph within 64 em stays
+    // within 4096 pixels a side there (the grid's and pages' own bound); sane fonts, even display
+    // and decorative ones, stay within a few em.
+    static constexpr int kMaxGlyphEm = 64;
+    // Points, flags and components looked at per file: a plain CJK face needs a few million; past
+    // it the rest of the glyphs stay as they are.
+    static constexpr qint64 kStepBudget = qint64(1) << 25;
+
+    struct Scan
+    {
+        // File offsets of the glyph records to empty, in file order.
+        QList<qsizetype> glyphOffsets;
+        // False when the step budget ran out before every glyph was looked at.
+        bool complete = true;
+    };
+
+    static Scan scan(QByteArrayView file);
+
+    // Empties the glyphs of a scan in place: numberOfContours 0 and a zero box; no offset moves,
+    // nothing else of the file changes. Returns the number emptied.
+    static qsizetype emptyGlyphs(QByteArray& file, const Scan& scan);
+
+    // QFontDatabase::addApplicationFont for a regular file: from the file itself when it holds no
+    // absurd glyph, else from a copy with them emptied. Returns the application font id or -1.
+    static int addApplicationFont(const QString& path);
+};
