@@ -248,45 +248,45 @@ private:
             }
         }
         // Coordinates accumulate in 64 bits, as in FreeType: 16-bit deltas add up past any int16.
-        xs.resize(size_t(points));
-        qint64 x = 0;
-        for (int i = 0; i < points; ++i) {
-            const quint8 flag = flags[size_t(i)];
-            if (flag & 0x02) {
-                if (p + 1 > end) {
-                    return box;
-                }
-                const int delta = bytes.u8(p++);
-                x += (flag & 0x10) ? delta : -delta;
-            } else if (!(flag & 0x10)) {
-                if (p + 2 > end) {
-                    return box;
-                }
-                x += bytes.s16(p);
-                p += 2;
-            }
-            xs[size_t(i)] = x;
-        }
-        qint64 y = 0;
+        // The box is separable: one pass over the x deltas, one over the y deltas.
         Box outline;
-        for (int i = 0; i < points; ++i) {
-            const quint8 flag = flags[size_t(i)];
-            if (flag & 0x04) {
-                if (p + 1 > end) {
-                    return box;
-                }
-                const int delta = bytes.u8(p++);
-                y += (flag & 0x20) ? delta : -delta;
-            } else if (!(flag & 0x20)) {
-                if (p + 2 > end) {
-                    return box;
-                }
-                y += bytes.s16(p);
-                p += 2;
-            }
-            outline.add(xs[size_t(i)], y);
+        outline.empty = false;
+        if (!coordinateRange(p, end, 0x02, 0x10, points, outline.xMin, outline.xMax) ||
+            !coordinateRange(p, end, 0x04, 0x20, points, outline.yMin, outline.yMax)) {
+            return box;
         }
         return outline;
+    }
+
+    // Reads one coordinate array from p (short flag, same-or-positive flag) and its range.
+    bool coordinateRange(qint64& p, qint64 end, quint8 shortBit, quint8 sameBit, int points, qint64& low,
+                         qint64& high) const
+    {
+        qint64 value = 0;
+        low = high = 0;
+        for (int i = 0; i < points; ++i) {
+            const quint8 flag = flags[size_t(i)];
+            if (flag & shortBit) {
+                if (p + 1 > end) {
+                    return false;
+                }
+                const int delta = bytes.u8(p++);
+                value += (flag & sameBit) ? delta : -delta;
+            } else if (!(flag & sameBit)) {
+                if (p + 2 > end) {
+                    return false;
+                }
+                value += bytes.s16(p);
+                p += 2;
+            }
+            if (i == 0) {
+                low = high = value;
+            } else {
+                low = std::min(low, value);
+                high = std::max(high, value);
+            }
+        }
+        return true;
     }
 
     Box compositeBox(qint64 at, qint64 length, int depth)
@@ -390,7 +390,6 @@ private:
     std::vector<quint8> state;
     std::vector<Box> boxes;
     std::vector<quint8> flags;
-    std::vector<qint64> xs;
 };
 
 } // namespace
