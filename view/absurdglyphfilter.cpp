@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -77,6 +78,9 @@ struct Tables
     qint64 glyfLength = 0;
     qint64 loca = -1;
     qint64 locaLength = 0;
+    qint64 hmtx = -1;
+    qint64 hmtxLength = 0;
+    int longMetrics = 0;
     bool longLoca = false;
     int glyphCount = 0;
     int unitsPerEm = 0;
@@ -94,6 +98,7 @@ bool readTables(const Bytes& bytes, qint64 sfnt, Tables& t, qint64& steps)
     }
     qint64 head = -1;
     qint64 maxp = -1;
+    qint64 hhea = -1;
     for (int i = 0; i < count; ++i) {
         const qint64 record = sfnt + 12 + qint64(i) * 16;
         const quint32 tag = bytes.u32(record);
@@ -112,6 +117,11 @@ bool readTables(const Bytes& bytes, qint64 sfnt, Tables& t, qint64& steps)
             head = offset;
         } else if (tag == 0x6D617870 && length >= 6) { // maxp
             maxp = offset;
+        } else if (tag == 0x686D7478) { // hmtx
+            t.hmtx = offset;
+            t.hmtxLength = length;
+        } else if (tag == 0x68686561 && length >= 36) { // hhea
+            hhea = offset;
         }
     }
     if (t.glyf < 0 || t.loca < 0 || head < 0 || maxp < 0) {
@@ -120,6 +130,7 @@ bool readTables(const Bytes& bytes, qint64 sfnt, Tables& t, qint64& steps)
     t.unitsPerEm = bytes.u16(head + 18);
     t.longLoca = bytes.s16(head + 50) != 0;
     t.glyphCount = bytes.u16(maxp + 4);
+    t.longMetrics = hhea >= 0 ? bytes.u16(hhea + 34) : 0;
     // As many glyphs as loca describes.
     const qint64 entries = t.locaLength / (t.longLoca ? 4 : 2);
     t.glyphCount = int(std::min<qint64>(t.glyphCount, std::max<qint64>(0, entries - 1)));
@@ -146,8 +157,16 @@ public:
             }
             qint64 start = 0;
             qint64 length = 0;
-            if (!box.empty && (box.xMax - box.xMin > limit || box.yMax - box.yMin > limit) &&
-                range(glyph, start, length) && length >= 10) {
+            if (box.empty || !range(glyph, start, length) || length < 10) {
+                continue;
+            }
+            // FreeType moves the outline by the left side bearing less the header's xMin; past
+            // 32,767 pixels from the origin it refuses to render the glyph, which Qt does not
+            // survive. How far the box reaches counts as much as its size.
+            const qint64 shift = qint64(leftSideBearing(glyph)) - bytes.s16(t.glyf + start + 2);
+            const qint64 reach = std::max({std::abs(box.xMin + shift), std::abs(box.xMax + shift),
+                                           std::abs(box.yMin), std::abs(box.yMax)});
+            if (box.xMax - box.xMin > limit || box.yMax - box.yMin > limit || reach > limit) {
                 offsets.append(qsizetype(t.glyf + start));
             }
         }
@@ -172,6 +191,18 @@ private:
         start = begin;
         length = end - begin;
         return true;
+    }
+
+    // From hmtx, as FreeType reads it: a long metric, else the trailing bearings, else 0.
+    int leftSideBearing(int glyph) const
+    {
+        qint64 at;
+        if (glyph < t.longMetrics) {
+            at = qint64(glyph) * 4 + 2;
+        } else {
+            at = qint64(t.longMetrics) * 4 + qint64(glyph - t.longMetrics) * 2;
+        }
+        return (t.hmtx >= 0 && at + 2 <= t.hmtxLength) ? bytes.s16(t.hmtx + at) : 0;
     }
 
     bool spend(qint64 n)

@@ -30,7 +30,8 @@ struct FontSides
 {
     // Held, so that its font engine (the identity compared) cannot be freed and reused.
     QRawFont font;
-    // Longest side of each glyph's box in pixels at the font's pixel size.
+    // Longest side of each glyph's box, or its farthest edge from the origin if farther, in
+    // pixels at the font's pixel size.
     QHash<quint32, double> sides;
 };
 
@@ -74,8 +75,12 @@ double glyphSide(const QRawFont& font, quint32 glyph)
     if (entry.sides.size() >= kCachedGlyphs) {
         entry.sides.clear();
     }
+    // FreeType refuses to render a glyph whose box lies past 32,767 pixels from the origin, and
+    // Qt then copies from a bitmap that does not exist: how far the box reaches counts as much
+    // as its size.
     const QRectF box = font.boundingRect(glyph);
-    double side = std::max(std::abs(box.width()), std::abs(box.height()));
+    double side = std::max({std::abs(box.width()), std::abs(box.height()), std::abs(box.left()),
+                            std::abs(box.right()), std::abs(box.top()), std::abs(box.bottom())});
     if (!std::isfinite(side)) {
         side = std::numeric_limits<double>::infinity();
     }

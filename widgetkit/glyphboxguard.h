@@ -16,16 +16,18 @@ class QString;
 class GlyphBoxGuard
 {
 public:
-    // Longest side, in device pixels, of a glyph box handed to Qt to draw. Qt's glyph cache holds
-    // glyphs drawn below 64 device pixels, so a sane glyph several em wide stays far below it; no
-    // page shows more than a screen (4K is 3840 px) of one glyph; and a 4096 px square bitmap
-    // (64 MB at 32 bits) stays far from the int that sizes it (23,170 px a side at 32 bits).
+    // Longest side, and farthest edge from the origin, in device pixels, of a glyph box handed to
+    // Qt to draw. Qt's glyph cache holds glyphs drawn below 64 device pixels, so a sane glyph
+    // several em wide stays far below it; no page shows more than a screen (4K is 3840 px) of one
+    // glyph; a 4096 px square bitmap (64 MB at 32 bits) stays far from the int that sizes it
+    // (23,170 px a side at 32 bits) and FreeType's limit on where a bitmap lies (32,767 px).
     static constexpr double kMaxDeviceSide = 4096.0;
 
     // The largest scale of the painter's device transform (ratio and world transform included).
     static double deviceScale(const QPainter& painter);
 
-    // Whether the glyph's box at the font's pixel size times deviceScale passes kMaxDeviceSide.
+    // Whether the glyph's box at the font's pixel size times deviceScale passes kMaxDeviceSide in
+    // size or in its distance from the glyph's origin.
     // Measured once per font and glyph (a few fonts are kept), so a grid's repaint stays cheap.
     static bool isAbsurd(const QRawFont& font, quint32 glyph, double deviceScale);
 

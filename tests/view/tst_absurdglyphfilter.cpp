@@ -93,7 +93,8 @@ void TestAbsurdGlyphFilter::findsExactlyTheAbsurdGlyphs_data()
     // X: deltas summing to 3,000,000 units; Y: its composite. W (20 em) and M (4 em) are sane.
     QTest::newRow("delta glyph and its composite")
         << craftedtest::deltaPath() << QList<int>{asciiGlyph('X'), asciiGlyph('Y')};
-    QTest::newRow("2,000 em at a 16-unit em") << craftedtest::tinyPath() << QList<int>{asciiGlyph('Z')};
+    // Z: 2,000 em at a 16-unit em; R: an ordinary box 2,000 em right of its origin (its bearing).
+    QTest::newRow("tiny em") << craftedtest::tinyPath() << QList<int>{asciiGlyph('R'), asciiGlyph('Z')};
 }
 
 void TestAbsurdGlyphFilter::findsExactlyTheAbsurdGlyphs()
@@ -158,7 +159,7 @@ void TestAbsurdGlyphFilter::emptiedCopyChangesOnlyThoseGlyphs()
             QCOMPARE(after.pathForGlyph(glyph), before.pathForGlyph(glyph));
         }
     }
-    QCOMPARE(after.glyphIndexesForString(QStringLiteral("AWXYZ")), before.glyphIndexesForString(QStringLiteral("AWXYZ")));
+    QCOMPARE(after.glyphIndexesForString(QStringLiteral("AWXYZRM")), before.glyphIndexesForString(QStringLiteral("AWXYZRM")));
     QCOMPARE(after.familyName(), before.familyName());
 }
 

@@ -21,7 +21,8 @@ inline QString deltaFamily()
     return QStringLiteral("Glyphary Fx Crafted Delta Glyphs");
 }
 
-// glyphs_tiny_em.ttf, 16 units per em: Z is a 2,000-em square, M a 4-em square.
+// glyphs_tiny_em.ttf, 16 units per em: Z is a 2,000-em square, R an ordinary box whose bearing
+// puts it 2,000 em right of its origin, M a 4-em square.
 inline QString tinyPath()
 {
     return QStringLiteral(GLYPHARY_FIXTURE_DIR "/crafted/glyphs_tiny_em.ttf");
