@@ -6,10 +6,10 @@
 
 class QString;
 
-// Finds the TrueType glyphs whose outline box is absurd for any size Qt rasterises, by a bounded
-// scan of the glyf bytes (points summed from their deltas, composites from their components'
-// boxes, offsets and scales), and empties them in a copy of the file that the editors' face is
-// registered from. Qt's text widgets rasterise the font's glyphs themselves, where no drawn-size
+// Finds the glyphs whose outline box is absurd for any size Qt rasterises, by a bounded scan of
+// the outline bytes (glyf: points summed from their deltas, composites from their components'
+// boxes, offsets and scales; CFF: the charstrings' pen moves through their subroutines), and
+// empties them in a copy of the file that the editors' face is registered from. Qt's text widgets rasterise the font's glyphs themselves, where no drawn-size
 // guard reaches. The header boxes are not read: damaged fonts get them wrong.
 class AbsurdGlyphFilter
 {
@@ -24,16 +24,19 @@ public:
 
     struct Scan
     {
-        // File offsets of the glyph records to empty, in file order.
+        // File offsets of the glyf records to empty, in file order.
         QList<qsizetype> glyphOffsets;
+        // File offsets of the CFF charstrings to empty, in file order.
+        QList<qsizetype> charStringOffsets;
         // False when the step budget ran out before every glyph was looked at.
         bool complete = true;
     };
 
     static Scan scan(QByteArrayView file);
 
-    // Empties the glyphs of a scan in place: numberOfContours 0 and a zero box; no offset moves,
-    // nothing else of the file changes. Returns the number emptied.
+    // Empties the glyphs of a scan in place (glyf: numberOfContours 0 and a zero box; CFF: an
+    // endchar charstring); no offset moves, nothing else of the file changes. Returns the number
+    // emptied.
     static qsizetype emptyGlyphs(QByteArray& file, const Scan& scan);
 
     // QFontDatabase::addApplicationFont for a regular file: from the file itself when it holds no

@@ -52,6 +52,8 @@ void TestCharacterCraftedGlyphs::gridDrawsAroundAbsurdGlyphs_data()
     for (const double ratio : {1.0, 2.0}) {
         QTest::addRow("delta at %g", ratio) << craftedtest::deltaFamily() << ratio << QList<uint>{0x41, 0x57}
                                             << QList<uint>{0x58, 0x59};
+        QTest::addRow("cff at %g", ratio) << craftedtest::cffFamily() << ratio << QList<uint>{0x41, 0x57}
+                                          << QList<uint>{0x58};
         // M 4 em at a 16-unit em, Z 2,000 em, R 2,000 em right of its origin.
         QTest::addRow("tiny em at %g", ratio) << craftedtest::tinyFamily() << ratio << QList<uint>{0x41, 0x4D}
                                               << QList<uint>{0x5A, 0x52};
@@ -120,6 +122,8 @@ void TestCharacterCraftedGlyphs::clipboardImageOfAbsurdGlyph_data()
     QTest::newRow("2,000 em") << craftedtest::tinyFamily() << 0x5Au << false;
     QTest::newRow("2,000 em from its origin") << craftedtest::tinyFamily() << 0x52u << false;
     QTest::newRow("20 em") << craftedtest::deltaFamily() << 0x57u << true;
+    QTest::newRow("CFF delta X") << craftedtest::cffFamily() << 0x58u << false;
+    QTest::newRow("CFF 20 em") << craftedtest::cffFamily() << 0x57u << true;
     QTest::newRow("4 em at a 16-unit em") << craftedtest::tinyFamily() << 0x4Du << true;
 }
 

@@ -40,6 +40,8 @@ void TestGlyphCraftedGlyphs::canvasDrawsAbsurdAndLargeGlyphs_data()
         QTest::addRow("2,000 em from its origin at %g", ratio) << craftedtest::tinyFamily() << 0x52u << ratio << false;
         // 20 em from the pen origin: the square covers the canvas's centre.
         QTest::addRow("20 em at %g", ratio) << craftedtest::deltaFamily() << 0x57u << ratio << true;
+        QTest::addRow("CFF delta X at %g", ratio) << craftedtest::cffFamily() << 0x58u << ratio << false;
+        QTest::addRow("CFF 20 em at %g", ratio) << craftedtest::cffFamily() << 0x57u << ratio << true;
         QTest::addRow("ordinary A at %g", ratio) << craftedtest::deltaFamily() << 0x41u << ratio << false;
     }
 }

@@ -1,6 +1,6 @@
 // The waterfall (on screen and as the image that copy takes) given glyphs whose boxes are absurd
 // at its sizes, in a face registered as it is (not emptied): nothing crashes, absurd glyphs stay
-// within their rows, the ordinary and the large sane glyphs still draw ink.
+// within the text's rectangle, the ordinary and the large sane glyphs still draw ink.
 
 #include "tabs/text/waterfallwidget.h"
 #include "tests/widgetkit/craftedtest.h"
@@ -31,11 +31,15 @@ void TestTextCraftedGlyphs::waterfallDrawsAroundAbsurdGlyphs_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("clearLeft");
 
     for (const double ratio : {1.0, 2.0}) {
         // The row's first glyph is an ordinary box, then the absurd ones, then a sane large one.
-        QTest::addRow("delta at %g", ratio) << craftedtest::deltaFamily() << QStringLiteral("AXYAW") << ratio;
-        QTest::addRow("tiny em at %g", ratio) << craftedtest::tinyFamily() << QStringLiteral("AZARAM") << ratio;
+        QTest::addRow("delta at %g", ratio) << craftedtest::deltaFamily() << QStringLiteral("AXYAW") << ratio << true;
+        QTest::addRow("tiny em at %g", ratio) << craftedtest::tinyFamily() << QStringLiteral("AZARAM") << ratio << true;
+        // FreeType's CFF engine wraps X's coordinates at 16 bits: its outline becomes a 65-em
+        // square about the origin, absurd only from 64 px, and reaching left of the text below.
+        QTest::addRow("cff at %g", ratio) << craftedtest::cffFamily() << QStringLiteral("AXAW") << ratio << false;
     }
 }
 
@@ -44,6 +48,7 @@ void TestTextCraftedGlyphs::waterfallDrawsAroundAbsurdGlyphs()
     QFETCH(QString, family);
     QFETCH(QString, text);
     QFETCH(double, ratio);
+    QFETCH(bool, clearLeft);
 
     const QPalette palette = kittest::lightPalette();
     WaterfallWidget waterfall;
@@ -78,7 +83,7 @@ void TestTextCraftedGlyphs::waterfallDrawsAroundAbsurdGlyphs()
     const QColor ink = palette.color(QPalette::Text);
     const QRect inked = kittest::boundsOf(image, ink, 24);
     QVERIFY(!inked.isEmpty());
-    const int textLeft = qRound(ratio * 60);
+    const int textLeft = clearLeft ? qRound(ratio * 60) : 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < std::min(textLeft, image.width()); x += 3) {
             QVERIFY2(!kittest::near(kittest::pixel(image, x, y), ink, 24),

@@ -78,6 +78,7 @@ private slots:
     void findsExactlyTheAbsurdGlyphs();
     void emptiedCopyChangesOnlyThoseGlyphs_data();
     void emptiedCopyChangesOnlyThoseGlyphs();
+    void emptiedCffCopyChangesOnlyTheAbsurdCharstring();
     void systemFontsHaveNone_data();
     void systemFontsHaveNone();
     void damagedDirectoriesAreRefusedQuietly_data();
@@ -163,14 +164,57 @@ void TestAbsurdGlyphFilter::emptiedCopyChangesOnlyThoseGlyphs()
     QCOMPARE(after.familyName(), before.familyName());
 }
 
+void TestAbsurdGlyphFilter::emptiedCffCopyChangesOnlyTheAbsurdCharstring()
+{
+    const QByteArray original = readAll(craftedtest::cffPath());
+    QVERIFY(!original.isEmpty());
+    const AbsurdGlyphFilter::Scan scan = AbsurdGlyphFilter::scan(original);
+    QVERIFY(scan.complete);
+    QVERIFY(scan.glyphOffsets.isEmpty());
+    QCOMPARE(scan.charStringOffsets.size(), 1);
+    QByteArray copy = original;
+    QCOMPARE(AbsurdGlyphFilter::emptyGlyphs(copy, scan), 1);
+
+    // One byte differs: the charstring starts with endchar.
+    QCOMPARE(copy.size(), original.size());
+    qsizetype changed = -1;
+    for (qsizetype i = 0; i < original.size(); ++i) {
+        if (copy.at(i) != original.at(i)) {
+            QCOMPARE(changed, qsizetype(-1));
+            changed = i;
+        }
+    }
+    QCOMPARE(changed, scan.charStringOffsets.first());
+    QCOMPARE(int(copy.at(changed)), 14);
+
+    // X lost its outline, every other glyph keeps its outline and advance.
+    const QRawFont before(original, 24);
+    const QRawFont after(copy, 24);
+    QVERIFY(before.isValid() && after.isValid());
+    const quint32 x = before.glyphIndexesForString(QStringLiteral("X")).value(0);
+    QVERIFY(x != 0);
+    for (quint32 glyph = 0; glyph < quint32(2 + (0x7E - 0x21 + 1)); ++glyph) {
+        const QList<quint32> one{glyph};
+        QCOMPARE(after.advancesForGlyphIndexes(one), before.advancesForGlyphIndexes(one));
+        if (glyph == x) {
+            QVERIFY(after.pathForGlyph(glyph).isEmpty());
+            QVERIFY(!before.pathForGlyph(glyph).isEmpty());
+        } else {
+            QCOMPARE(after.pathForGlyph(glyph), before.pathForGlyph(glyph));
+        }
+    }
+}
+
 void TestAbsurdGlyphFilter::systemFontsHaveNone_data()
 {
     QTest::addColumn<QString>("path");
-    // TrueType faces of the build root, a collection of 45,000 CJK glyphs among them.
+    // Faces of the build root: TrueType and CFF, collections of 45,000 and 65,535 CJK glyphs.
     for (const char* file : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                              "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
                              "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
-                             "/usr/share/fonts/truetype/inter-vf/InterVariable.ttf"}) {
+                             "/usr/share/fonts/truetype/inter-vf/InterVariable.ttf",
+                             "/usr/share/fonts/opentype/sourcesans3/SourceSans3-Regular.otf",
+                             "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}) {
         QTest::newRow(file) << QString::fromLatin1(file);
     }
 }
@@ -185,6 +229,7 @@ void TestAbsurdGlyphFilter::systemFontsHaveNone()
     const AbsurdGlyphFilter::Scan scan = AbsurdGlyphFilter::scan(font);
     QVERIFY(scan.complete);
     QVERIFY(scan.glyphOffsets.isEmpty());
+    QVERIFY(scan.charStringOffsets.isEmpty());
 }
 
 void TestAbsurdGlyphFilter::damagedDirectoriesAreRefusedQuietly_data()

@@ -70,6 +70,7 @@ void TestFontWidgetCrafted::everyPageDrawsCopiesAndExports_data()
     } fonts[] = {
         {"delta", craftedtest::deltaPath(), QStringLiteral("AXYA"), 0x58},
         {"tiny em", craftedtest::tinyPath(), QStringLiteral("AZARAM"), 0x5A},
+        {"cff", craftedtest::cffPath(), QStringLiteral("AXAW"), 0x58},
     };
     for (const auto& font : fonts) {
         for (const int page : {TextPage, WaterfallPage, SamplePage, CharactersPage, GlyphPage}) {

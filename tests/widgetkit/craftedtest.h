@@ -33,10 +33,27 @@ inline QString tinyFamily()
     return QStringLiteral("Glyphary Fx Crafted Tiny Em");
 }
 
-// Registers both files as they are (not emptied), as a page may meet them.
+// glyphs_cff.otf, CFF outlines at 1000 units per em: X's moves add up to 3,000,000 units a side,
+// W is a 20-em square, every other printable ASCII character an ordinary box.
+inline QString cffPath()
+{
+    return QStringLiteral(GLYPHARY_FIXTURE_DIR "/crafted/glyphs_cff.otf");
+}
+
+inline QString cffFamily()
+{
+    return QStringLiteral("Glyphary Fx Crafted CFF Glyphs");
+}
+
+// Registers the files as they are (not emptied), as a page may meet them.
 inline bool registerRaw()
 {
-    return QFontDatabase::addApplicationFont(deltaPath()) >= 0 && QFontDatabase::addApplicationFont(tinyPath()) >= 0;
+    for (const QString& path : {deltaPath(), tinyPath(), cffPath()}) {
+        if (QFontDatabase::addApplicationFont(path) < 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace craftedtest
