@@ -746,10 +746,16 @@ private:
         if (at + 3 + ranges * 3 + 2 > end || !spend(ranges + glyphs)) {
             return false;
         }
+        qint64 previous = 0;
         for (qint64 r = 0; r < ranges; ++r) {
             const qint64 first = bytes.u16(at + 3 + r * 3);
             const quint8 fd = bytes.u8(at + 3 + r * 3 + 2);
             const qint64 next = bytes.u16(at + 3 + (r + 1) * 3);
+            // Ranges in order, so that every glyph is set once.
+            if (first < previous || next < first) {
+                return false;
+            }
+            previous = next;
             for (qint64 g = first; g < std::min(next, glyphs); ++g) {
                 fds[size_t(g)] = fd;
             }
@@ -853,11 +859,12 @@ private:
                 if (!it->valid || it->in.stems != hints.stems || it->in.operands != hints.operands ||
                     it->in.masked != hints.masked) {
                     // A cycle reads as unknown.
-                    *it = Memo{true, hints, unknown, hints};
-                    Hints after = hints;
+                    const Hints in = hints;
+                    *it = Memo{true, in, unknown, in};
+                    Hints after = in;
                     const double bound = travel(start, start + length, callDepth + 1, after);
                     it = &memos[size_t(index)];
-                    *it = Memo{true, it->in, bound, after};
+                    *it = Memo{true, in, bound, after};
                 }
                 sum += it->bound;
                 hints = it->after;
