@@ -149,10 +149,29 @@ bool readTables(const Bytes& bytes, qint64 sfnt, Tables& t, qint64& steps)
     return t.unitsPerEm > 0 && t.glyphCount > 0 && (t.glyf >= 0 || t.cff >= 0);
 }
 
-class GlyfScan
+// The step budget shared by the scans of one file.
+class Budgeted
+{
+protected:
+    explicit Budgeted(qint64& steps) : steps(steps) {}
+
+    bool spend(qint64 n)
+    {
+        steps += n;
+        if (steps > AbsurdGlyphFilter::kStepBudget) {
+            outOfSteps = true;
+        }
+        return !outOfSteps;
+    }
+
+    qint64& steps;
+    bool outOfSteps = false;
+};
+
+class GlyfScan : Budgeted
 {
 public:
-    GlyfScan(const Bytes& bytes, const Tables& tables, qint64& steps) : bytes(bytes), t(tables), steps(steps)
+    GlyfScan(const Bytes& bytes, const Tables& tables, qint64& steps) : Budgeted(steps), bytes(bytes), t(tables)
     {
         state.assign(size_t(t.glyphCount), 0);
         boxes.resize(size_t(t.glyphCount));
@@ -215,15 +234,6 @@ private:
             at = qint64(t.longMetrics) * 4 + qint64(glyph - t.longMetrics) * 2;
         }
         return (t.hmtx >= 0 && at + 2 <= t.hmtxLength) ? bytes.s16(t.hmtx + at) : 0;
-    }
-
-    bool spend(qint64 n)
-    {
-        steps += n;
-        if (steps > AbsurdGlyphFilter::kStepBudget) {
-            outOfSteps = true;
-        }
-        return !outOfSteps;
     }
 
     const Box& boxOf(int glyph, int depth)
@@ -428,8 +438,6 @@ private:
 
     const Bytes& bytes;
     const Tables& t;
-    qint64& steps;
-    bool outOfSteps = false;
     std::vector<quint8> state;
     std::vector<Box> boxes;
     std::vector<quint8> flags;
@@ -447,10 +455,10 @@ struct CffIndex
     bool valid = false;
 };
 
-class CffScan
+class CffScan : Budgeted
 {
 public:
-    CffScan(const Bytes& bytes, const Tables& tables, qint64& steps) : bytes(bytes), t(tables), steps(steps) {}
+    CffScan(const Bytes& bytes, const Tables& tables, qint64& steps) : Budgeted(steps), bytes(bytes), t(tables) {}
 
     // Appends the file offsets of the absurd glyphs' charstrings; false when the budget ran out.
     bool run(QList<qsizetype>& offsets)
@@ -575,15 +583,6 @@ private:
             add();
         }
     };
-
-    bool spend(qint64 n)
-    {
-        steps += n;
-        if (steps > AbsurdGlyphFilter::kStepBudget) {
-            outOfSteps = true;
-        }
-        return !outOfSteps;
-    }
 
     CffIndex readIndex(qint64 at, qint64 end) const
     {
@@ -799,26 +798,13 @@ private:
             }
             const int b0 = bytes.u8(p);
             if (b0 >= 32 || b0 == 28) {
-                const int size = b0 == 28 ? 3 : (b0 <= 246 ? 1 : (b0 <= 254 ? 2 : 5));
-                if (p + size > end) {
+                if (!readNumber(p, end, last)) {
                     return unknown;
-                }
-                if (b0 == 28) {
-                    last = bytes.s16(p + 1);
-                } else if (b0 <= 246) {
-                    last = b0 - 139;
-                } else if (b0 <= 250) {
-                    last = (b0 - 247) * 256 + bytes.u8(p + 1) + 108;
-                } else if (b0 <= 254) {
-                    last = -(b0 - 251) * 256 - bytes.u8(p + 1) - 108;
-                } else {
-                    last = qint32(bytes.u32(p + 1)) / 65536.0;
                 }
                 sum += std::abs(last);
                 if (++count > 48) {
                     return unknown;
                 }
-                p += size;
                 continue;
             }
             ++p;
@@ -911,6 +897,29 @@ private:
         return sum;
     }
 
+    // A charstring operand at p (its first byte 28 or 32 and up), read and stepped over.
+    bool readNumber(qint64& p, qint64 end, double& value) const
+    {
+        const int b0 = bytes.u8(p);
+        const int size = b0 == 28 ? 3 : (b0 <= 246 ? 1 : (b0 <= 254 ? 2 : 5));
+        if (p + size > end) {
+            return false;
+        }
+        if (b0 == 28) {
+            value = bytes.s16(p + 1);
+        } else if (b0 <= 246) {
+            value = b0 - 139;
+        } else if (b0 <= 250) {
+            value = (b0 - 247) * 256 + bytes.u8(p + 1) + 108;
+        } else if (b0 <= 254) {
+            value = -(b0 - 251) * 256 - bytes.u8(p + 1) - 108;
+        } else {
+            value = qint32(bytes.u32(p + 1)) / 65536.0;
+        }
+        p += size;
+        return true;
+    }
+
     static qint64 bias(qint64 count) { return count < 1240 ? 107 : (count < 33900 ? 1131 : 32768); }
 
     // The stack holds an odd extra operand (the advance) before the first stem or move.
@@ -940,33 +949,8 @@ private:
             const int b0 = bytes.u8(p);
             if (b0 >= 32 || b0 == 28) {
                 double value;
-                if (b0 == 28) {
-                    if (p + 3 > end) {
-                        return false;
-                    }
-                    value = bytes.s16(p + 1);
-                    p += 3;
-                } else if (b0 <= 246) {
-                    value = b0 - 139;
-                    ++p;
-                } else if (b0 <= 250) {
-                    if (p + 2 > end) {
-                        return false;
-                    }
-                    value = (b0 - 247) * 256 + bytes.u8(p + 1) + 108;
-                    p += 2;
-                } else if (b0 <= 254) {
-                    if (p + 2 > end) {
-                        return false;
-                    }
-                    value = -(b0 - 251) * 256 - bytes.u8(p + 1) - 108;
-                    p += 2;
-                } else {
-                    if (p + 5 > end) {
-                        return false;
-                    }
-                    value = qint32(bytes.u32(p + 1)) / 65536.0;
-                    p += 5;
+                if (!readNumber(p, end, value)) {
+                    return false;
                 }
                 if (pen.depth >= 48) {
                     return false;
@@ -1151,8 +1135,6 @@ private:
 
     const Bytes& bytes;
     const Tables& t;
-    qint64& steps;
-    bool outOfSteps = false;
     CffIndex globalSubrs;
     CffIndex local;
     // Per subroutine of the global set and of the current font dict's set.
