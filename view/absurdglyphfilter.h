@@ -18,9 +18,10 @@ public:
     // within 4096 pixels a side there (the grid's and pages' own bound); sane fonts, even display
     // and decorative ones, stay within a few em.
     static constexpr int kMaxGlyphEm = 64;
-    // Points, flags and components looked at per file: a plain CJK face needs a few million; past
-    // it the rest of the glyphs stay as they are.
-    static constexpr qint64 kStepBudget = qint64(1) << 25;
+    // Points, flags, components and charstring bytes looked at per file: the CJK faces of the
+    // build root need 10 million (WenQuanYi Zen Hei, glyf) to 28 million (Noto Serif CJK, CFF),
+    // about 0.2 s at most; past it the rest of the glyphs stay as they are.
+    static constexpr qint64 kStepBudget = qint64(1) << 26;
 
     struct Scan
     {

@@ -83,6 +83,7 @@ private slots:
     void systemFontsHaveNone();
     void damagedDirectoriesAreRefusedQuietly_data();
     void damagedDirectoriesAreRefusedQuietly();
+    void budgetEndsTheScan();
     void registersTheEmptiedCopy();
 };
 
@@ -256,6 +257,28 @@ void TestAbsurdGlyphFilter::damagedDirectoriesAreRefusedQuietly()
     QByteArray copy = font;
     AbsurdGlyphFilter::emptyGlyphs(copy, scan);
     QCOMPARE(copy.size(), font.size());
+}
+
+void TestAbsurdGlyphFilter::budgetEndsTheScan()
+{
+    // A collection of 100,000 faces whose directories each claim 65,535 tables: looking at them
+    // all would cost 6.5 billion steps.
+    constexpr quint32 faces = 100000;
+    QByteArray collection("ttcf\0\1\0\0", 8);
+    const auto be32 = [&collection](quint32 v) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            collection.append(char((v >> shift) & 0xFF));
+        }
+    };
+    be32(faces);
+    const quint32 directory = 12 + 4 * faces;
+    for (quint32 i = 0; i < faces; ++i) {
+        be32(directory);
+    }
+    collection.append(QByteArray("\0\1\0\0\xff\xff\0\0\0\0\0\0", 12));
+    const AbsurdGlyphFilter::Scan scan = AbsurdGlyphFilter::scan(collection);
+    QVERIFY(!scan.complete);
+    QVERIFY(scan.glyphOffsets.isEmpty() && scan.charStringOffsets.isEmpty());
 }
 
 void TestAbsurdGlyphFilter::registersTheEmptiedCopy()
