@@ -8,6 +8,7 @@
 #include "tabs/text/samplepreviewtab.h"
 #include "tabs/text/textpreviewtab.h"
 #include "tabs/text/waterfalltab.h"
+#include "view/absurdglyphfilter.h"
 #include "view/variableaxesbar.h"
 #include "widgetkit/fontui.h"
 #include "widgetkit/namecombostyle.h"
@@ -99,7 +100,8 @@ bool FontWidget::init(const QString& path)
     // A file that Qt accepts and FreeType does not still previews, with empty inspection data.
     engine.openFile(path);
 
-    appFontId = QFontDatabase::addApplicationFont(path);
+    // Qt's text widgets rasterise the face themselves: it is registered without absurd glyphs.
+    appFontId = AbsurdGlyphFilter::addApplicationFont(path);
     if (appFontId == -1) {
         qDebug() << "[Glyphary]"
                  << "addApplicationFont err";

@@ -4,6 +4,7 @@
 #include "engine/unicodeblocks.h"
 #include "tabs/characters/charactergridmodel.h"
 #include "widgetkit/fontui.h"
+#include "widgetkit/glyphboxguard.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -190,7 +191,8 @@ QPixmap CharacterWidget::getSelectedCharPix()
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(palette().color(QPalette::Text));
     painter.setFont(font);
-    painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, unicode_blocks::codePointText(selectedCp));
+    GlyphBoxGuard::drawText(painter, QRectF(0, 0, side, side), Qt::AlignCenter,
+                            unicode_blocks::codePointText(selectedCp));
     painter.end();
     return pixmap;
 }
@@ -479,7 +481,7 @@ void CharacterWidget::paintEvent(QPaintEvent* event)
             }
             const QPointF runOrigin(origin.x(), origin.y() - measure.ascent);
             for (const QGlyphRun& run : std::as_const(measure.runs)) {
-                painter.drawGlyphRun(runOrigin, run);
+                GlyphBoxGuard::drawGlyphRun(painter, runOrigin, run, clip);
             }
             painter.setClipping(false);
         }

@@ -5,6 +5,7 @@
 #include "tabs/glyph/glyphpreviewwidget_p.h"
 #include "widgetkit/colorfonttables.h"
 #include "widgetkit/fontui.h"
+#include "widgetkit/glyphboxguard.h"
 
 #include <QEasingCurve>
 #include <QFontMetricsF>
@@ -922,10 +923,10 @@ void GlyphPreviewWidget::buildGuideStamps(Layout& layout, const Measure& m)
     layout.glyph = makeStamp(spareImages, ink, canvas, ratio, 1.0, -1, [&](QPainter& p) {
         p.setPen(text);
         if (v.rawUsed) {
-            p.drawGlyphRun(QPointF(s.originX, s.baselineY), m.run);
+            GlyphBoxGuard::drawGlyphRun(p, QPointF(s.originX, s.baselineY), m.run);
         } else {
             p.setFont(m.font);
-            p.drawText(QPointF(s.originX, s.baselineY), m.text);
+            GlyphBoxGuard::drawText(p, QPointF(s.originX, s.baselineY), m.text);
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include "tabs/text/textlimits.h"
 #include "widgetkit/fontui.h"
+#include "widgetkit/glyphboxguard.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -234,8 +235,8 @@ void WaterfallWidget::drawRows(QPainter& painter, double height) const
         painter.setFont(rowFontAtLayout);
         painter.setPen(textColor());
         painter.setBrush(Qt::NoBrush);
-        painter.drawText(QRectF(x, r.top(), w, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         textlimits::elideRight(metrics, text, int(w)));
+        GlyphBoxGuard::drawText(painter, QRectF(x, r.top(), w, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                                textlimits::elideRight(metrics, text, int(w)));
     }
     painter.restore();
 }
