@@ -104,6 +104,20 @@ bool FontInspectorEngine::ensureLibrary()
     return library != nullptr;
 }
 
+QByteArray FontInspectorEngine::readRegularFile(const QString& path)
+{
+    QFile file;
+    if (path.isEmpty() || !openRegularFile(file, path))
+        return {};
+    const qint64 size = file.size();
+    if (size <= 0 || size > kMaxFileSize)
+        return {};
+    QByteArray bytes = readWholeFile(file, size);
+    if (bytes.size() > kMaxFileSize)
+        return {};
+    return bytes;
+}
+
 bool FontInspectorEngine::openFile(const QString& path)
 {
     if (path.isEmpty()) {
@@ -115,16 +129,8 @@ bool FontInspectorEngine::openFile(const QString& path)
     close();
     if (!ensureLibrary())
         return false;
-    {
-        QFile file;
-        if (!openRegularFile(file, path))
-            return false;
-        const qint64 size = file.size();
-        if (size <= 0 || size > kMaxFileSize)
-            return false;
-        fontData = readWholeFile(file, size);
-    }
-    if (fontData.isEmpty() || fontData.size() > kMaxFileSize) {
+    fontData = readRegularFile(path);
+    if (fontData.isEmpty()) {
         fontData.clear();
         return false;
     }

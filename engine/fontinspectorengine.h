@@ -40,6 +40,11 @@ public:
     int fileStyleIndex(const QString& family, const QStringList& styles) const;
 
     static QList<FontNameRecord> readNameRecords(const QString& path);
+    // The whole of a regular file (never a FIFO or a device, which would block or read without end),
+    // or empty; at most 2147483647 bytes.
+    static QByteArray readRegularFile(const QString& path);
+    // The bytes of the open file; empty when none is open.
+    const QByteArray& fileBytes() const { return fontData; }
 
     // Built on first request and cached; references stay valid until the next openFile or close.
     const QList<uint>& faceCodePoints(int face);

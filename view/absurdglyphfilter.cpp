@@ -1,7 +1,6 @@
 #include "view/absurdglyphfilter.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 #include <QSet>
@@ -1217,26 +1216,18 @@ qsizetype AbsurdGlyphFilter::emptyGlyphs(QByteArray& file, const Scan& scan)
     return emptied;
 }
 
-int AbsurdGlyphFilter::addApplicationFont(const QString& path)
+int AbsurdGlyphFilter::addApplicationFont(const QByteArray& file)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
-        const uchar* mapped = file.map(0, file.size());
-        if (mapped) {
-            const QByteArrayView view(reinterpret_cast<const char*>(mapped), file.size());
-            const Scan found = scan(view);
-            if (!found.complete) {
-                qDebug() << "[Glyphary]"
-                         << "glyph scan budget exhausted:" << path;
-            }
-            if (!found.glyphOffsets.isEmpty() || !found.charStringOffsets.isEmpty()) {
-                QByteArray copy = view.toByteArray();
-                file.unmap(const_cast<uchar*>(mapped));
-                emptyGlyphs(copy, found);
-                return QFontDatabase::addApplicationFontFromData(copy);
-            }
-            file.unmap(const_cast<uchar*>(mapped));
-        }
+    if (file.isEmpty())
+        return -1;
+    const Scan found = scan(file);
+    if (!found.complete) {
+        qDebug() << "[Glyphary]"
+                 << "glyph scan budget exhausted";
     }
-    return QFontDatabase::addApplicationFont(path);
+    if (found.glyphOffsets.isEmpty() && found.charStringOffsets.isEmpty())
+        return QFontDatabase::addApplicationFontFromData(file);
+    QByteArray copy = file;
+    emptyGlyphs(copy, found);
+    return QFontDatabase::addApplicationFontFromData(copy);
 }

@@ -4,7 +4,6 @@
 #include <QByteArrayView>
 #include <QList>
 
-class QString;
 
 // Finds the glyphs whose outline box is absurd for any size Qt rasterises, by a bounded scan of
 // the outline bytes (glyf: points summed from their deltas, composites from their components'
@@ -40,7 +39,7 @@ public:
     // emptied.
     static qsizetype emptyGlyphs(QByteArray& file, const Scan& scan);
 
-    // QFontDatabase::addApplicationFont for a regular file: from the file itself when it holds no
-    // absurd glyph, else from a copy with them emptied. Returns the application font id or -1.
-    static int addApplicationFont(const QString& path);
+    // QFontDatabase::addApplicationFontFromData for a font file's bytes: the bytes themselves when
+    // they hold no absurd glyph, else a copy with them emptied. Returns the application font id or -1.
+    static int addApplicationFont(const QByteArray& file);
 };

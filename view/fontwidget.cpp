@@ -100,8 +100,11 @@ bool FontWidget::init(const QString& path)
     // A file that Qt accepts and FreeType does not still previews, with empty inspection data.
     engine.openFile(path);
 
-    // Qt's text widgets rasterise the face themselves: it is registered without absurd glyphs.
-    appFontId = AbsurdGlyphFilter::addApplicationFont(path);
+    // Qt's text widgets rasterise the face themselves: it is registered without absurd glyphs, from
+    // the bytes the engine read (or read here the same way, when FreeType refused them), so the path
+    // is opened once more at most and never as anything but a regular file.
+    appFontId = AbsurdGlyphFilter::addApplicationFont(
+        engine.isValid() ? engine.fileBytes() : FontInspectorEngine::readRegularFile(path));
     if (appFontId == -1) {
         qDebug() << "[Glyphary]"
                  << "addApplicationFont err";

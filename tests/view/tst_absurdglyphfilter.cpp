@@ -4,6 +4,8 @@
 #include "tests/widgetkit/craftedtest.h"
 #include "view/absurdglyphfilter.h"
 
+#include "engine/fontinspectorengine.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -283,7 +285,7 @@ void TestAbsurdGlyphFilter::budgetEndsTheScan()
 
 void TestAbsurdGlyphFilter::registersTheEmptiedCopy()
 {
-    const int id = AbsurdGlyphFilter::addApplicationFont(craftedtest::deltaPath());
+    const int id = AbsurdGlyphFilter::addApplicationFont(FontInspectorEngine::readRegularFile(craftedtest::deltaPath()));
     QVERIFY(id >= 0);
     QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{craftedtest::deltaFamily()});
     QFont font(QStringList{craftedtest::deltaFamily()});
