@@ -188,7 +188,8 @@ private:
         if (feature.label.isEmpty() || feature.label == tagText) {
             return tagText;
         }
-        const QString label = fontMetrics().elidedText(feature.label, Qt::ElideRight, dp(120));
+        const QString label =
+            fontMetrics().elidedText(fontui::displayName(feature.label), Qt::ElideRight, dp(120));
         return QStringLiteral("%1 \u00b7 %2").arg(tagText, label);
     }
 
@@ -351,7 +352,7 @@ void OpenTypeFeaturesBar::rebuild(const QList<FontFeatureInfo>& features)
         pill.tag = feature.tag;
         pill.defaultOn = feature.defaultOn;
         pill.isLigature = isLigatureFeatureTag(feature.tag);
-        pill.label = feature.label;
+        pill.label = fontui::displayName(feature.label);
         pill.baseTooltip = basePillTooltip(pill);
         pill.button = button;
         button->setToolTip(fontui::plainToolTip(pill.baseTooltip));
