@@ -1,5 +1,7 @@
 #include "widgetkit/glyphboxguard.h"
 
+#include "widgetkit/colorfonttables.h"
+
 #include <QCoreApplication>
 #include <QGlyphRun>
 #include <QHash>
@@ -135,6 +137,9 @@ void GlyphBoxGuard::drawGlyphRun(QPainter& painter, const QPointF& origin, const
     QList<QPointF> sanePositions;
     QPainterPath outlines;
     outlines.setFillRule(Qt::WindingFill);
+    // Asking Qt for an outline of a face with colour bitmaps leaves its face unable to draw any
+    // later glyph: there an absurd glyph stays empty.
+    const bool bitmapFace = ColorFontTables::forFace(font)->hasColorBitmaps();
     for (qsizetype i = 0; i < count; ++i) {
         const quint32 glyph = glyphs.at(i);
         if (!absurd(glyph)) {
@@ -142,6 +147,8 @@ void GlyphBoxGuard::drawGlyphRun(QPainter& painter, const QPointF& origin, const
             sanePositions.append(positions.at(i));
             continue;
         }
+        if (bitmapFace)
+            continue;
         QPainterPath path = font.pathForGlyph(glyph);
         if (outlines.elementCount() + path.elementCount() > kMaxPathElements) {
             continue;
