@@ -204,12 +204,12 @@ QRect sliderHandle(QSlider* slider)
 // that a step measures the view's work, not the wait.
 QTimer* coalescingTimer(QSlider* slider)
 {
-    QWidget* bar = slider->parentWidget() ? slider->parentWidget()->parentWidget() : nullptr;
-    if (!bar)
-        return nullptr;
-    for (QTimer* timer : bar->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
-        if (timer->isSingleShot() && timer->interval() == 16)
-            return timer;
+    // The bar is the slider's nearest ancestor that holds the 16 ms timer (the rows may scroll).
+    for (QWidget* bar = slider->parentWidget(); bar; bar = bar->parentWidget()) {
+        for (QTimer* timer : bar->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+            if (timer->isSingleShot() && timer->interval() == 16)
+                return timer;
+        }
     }
     return nullptr;
 }
