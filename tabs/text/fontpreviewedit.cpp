@@ -470,6 +470,7 @@ void FontPreviewEdit::settleHistory()
         cursor.insertText(inserted);
     }
     cursor.endEditBlock();
+    rawTextDirty = false; // the text is the one the step was recorded from
     noteStepEdit(pos, removed, int(inserted.size()));
 }
 
@@ -626,14 +627,12 @@ void FontPreviewEdit::keyIntoOwnStep(QKeyEvent* e, KeyStep step)
         QTextEdit::keyPressEvent(e);
         block.endEditBlock();
     }
-    const QString after = doc->toRawText();
-    historyText = after;
-    rawTextDirty = false;
     for (const QTextBlock& shown : {doc->findBlock(paragraph), textCursor().block()}) {
         if (shown.isValid() && shown.layout() && shown.layout()->lineCount() == 0) {
             doc->markContentsDirty(shown.position(), shown.length()); // the key edited nothing there
         }
     }
+    const QString after = doc->toRawText();
     if (after == before) {
         if (doc->availableUndoSteps() == commandsBefore + (step == KeyStep::NewStep ? 1 : 0)) {
             // The key edited nothing: no step of its own is left.
@@ -646,8 +645,12 @@ void FontPreviewEdit::keyIntoOwnStep(QKeyEvent* e, KeyStep step)
         } else {
             tailKnown = false;
         }
+        historyText = after;
+        rawTextDirty = false;
         return;
     }
+    historyText = after;
+    rawTextDirty = false;
     const Replacement change = replacementBetween(before, after);
     noteStepEdit(change.pos, change.removed, int(change.inserted.size()));
     // QTextEdit scrolled to the cursor before the step closed and laid the edit out: scroll as it

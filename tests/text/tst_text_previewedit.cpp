@@ -445,32 +445,38 @@ void TestTextPreviewEdit::historyAfterComposition()
 void TestTextPreviewEdit::keyRunsAreOneStepEach()
 {
     FontPreviewEdit edit;
+    edit.resize(300, 120);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
     edit.setPreviewText(QStringLiteral("one\ntwo"));
-    edit.setLineHeight(2.0);
     const auto place = [&edit](int position) {
         QTextCursor cursor = edit.textCursor();
         cursor.setPosition(position);
         edit.setTextCursor(cursor);
     };
     const auto undo = [&edit] { QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier); };
+    const auto lineCount = [&edit] { return edit.document()->firstBlock().layout()->lineCount(); };
 
-    // A key that edits nothing leaves no step, before or after an edit.
+    // A key that edits nothing leaves no step, and the paragraph keeps its lines.
+    QCoreApplication::processEvents();
+    const int lines = lineCount();
+    QVERIFY(lines > 0);
     place(0);
     QTest::keyClick(&edit, Qt::Key_Backspace);
-    undo();
-    QCOMPARE(edit.toPlainText(), QStringLiteral("one\ntwo"));
+    QCOMPARE(lineCount(), lines);
     QVERIFY(!edit.document()->isUndoAvailable());
     edit.setLineHeight(2.0);
 
-    // Steps as QTextEdit groups the keys: a typing run, a run of Backspace and Delete, typing, then
-    // Backspace and typing in turn.
+    // Steps as QTextEdit groups the keys: a typing run, a run of Backspace and Delete (a key that
+    // edits nothing in between), typing, then Backspace and typing in turn.
     place(3);
     QTest::keyClicks(&edit, QStringLiteral("abc"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
     place(0);
     QTest::keyClick(&edit, Qt::Key_Backspace);
-    place(6);
-    QTest::keyClick(&edit, Qt::Key_Backspace);
-    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(lineCount(), lines);
+    place(4);
     QTest::keyClick(&edit, Qt::Key_Delete);
     QTest::keyClicks(&edit, QStringLiteral("xy"));
     QTest::keyClick(&edit, Qt::Key_Backspace);
