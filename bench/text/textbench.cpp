@@ -10,6 +10,7 @@
 #include "tabs/text/waterfalltab.h"
 #include "tabs/text/waterfallwidget.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -81,6 +82,25 @@ std::vector<double> typeAndErase(QWidget* editor, int count)
     return times;
 }
 
+// Counts the layout passes over a document's changes (one update of the layout each) while alive.
+class LayoutPassCounter
+{
+public:
+    explicit LayoutPassCounter(QTextEdit* editor)
+        : connection(QObject::connect(editor->document()->documentLayout(), &QAbstractTextDocumentLayout::update,
+                                      [this](const QRectF&) { ++count; }))
+    {
+    }
+    ~LayoutPassCounter() { QObject::disconnect(connection); }
+    LayoutPassCounter(const LayoutPassCounter&) = delete;
+    LayoutPassCounter& operator=(const LayoutPassCounter&) = delete;
+
+    int count = 0;
+
+private:
+    QMetaObject::Connection connection;
+};
+
 void printLine(const char* face, const char* what, double ms, const char* goal, int runs)
 {
     std::printf("%-15s %-58s median %8.2f ms  (goal %s, %d runs)\n", face, what, ms, goal, runs);
@@ -106,7 +126,9 @@ void keystroke(const char* faceName, const QString& family, bool oneLine, int ru
     editor->setTextCursor(cursor);
     QCoreApplication::processEvents();
 
+    const LayoutPassCounter editorPasses(editor);
     const std::vector<double> times = typeAndErase(editor, runs * 5);
+    const double editorPerKey = double(editorPasses.count) / double(times.size());
     printLine(faceName,
               oneLine ? "keystroke, 10,000 characters in one line + hidden waterfall"
                       : "keystroke, 10,000 characters in paragraphs + hidden waterfall",
@@ -122,9 +144,14 @@ void keystroke(const char* faceName, const QString& family, bool oneLine, int ru
     bareCursor.setPosition(oneLine ? 5000 : 40);
     bare.setTextCursor(bareCursor);
     QCoreApplication::processEvents();
+    const LayoutPassCounter barePasses(&bare);
     const std::vector<double> bareTimes = typeAndErase(&bare, runs * 5);
     printLine(faceName, "(reference) the same keystroke in a bare QTextEdit", median(bareTimes), "none",
               int(bareTimes.size()));
+    // Each pass lays out the edited paragraph again: more passes than the bare editor's cost a
+    // paragraph's layout each.
+    std::printf("%-15s %-58s %8.2f per key (bare QTextEdit %.2f)\n", faceName, "layout passes of the keystroke",
+                editorPerKey, double(barePasses.count) / double(bareTimes.size()));
 }
 
 void waterfallPaint(const char* faceName, const QString& family, int runs)

@@ -17,7 +17,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +64,45 @@ private:
     int horizontal;
     int vertical;
 };
+
+// The change from one raw text to another as one replacement; document positions count UTF-16
+// units as the raw text does.
+struct Replacement
+{
+    int pos = 0;
+    int removed = 0;
+    QString inserted;
+
+    bool deletion() const { return removed > 0 && inserted.isEmpty(); }
+};
+
+Replacement replacementBetween(const QString& before, const QString& after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before.at(prefix) == after.at(prefix)) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix)) {
+        ++suffix;
+    }
+    Replacement change;
+    change.pos = int(prefix);
+    change.removed = int(before.size() - prefix - suffix);
+    change.inserted = after.mid(prefix, after.size() - prefix - suffix);
+    return change;
+}
+
+bool isTypedText(const QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const QString text = event->text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
 
 } // namespace
 
@@ -142,6 +184,7 @@ FontPreviewEdit::FontPreviewEdit(QWidget* parent) : QTextEdit(parent)
         ++stepCount;
         if (!recordingOwnStep && !steppingHistory && !settingText && !applyingLineHeight) {
             newStepPending = true;
+            tailKnown = false;
         }
     });
 }
@@ -167,6 +210,9 @@ void FontPreviewEdit::setPreviewText(const QString& text)
     newStepPending = false;
     rawTextDirty = false;
     deletionRunStep = -1;
+    // An empty history: no step for a key to join.
+    tailInsertEnd = -1;
+    tailKnown = true;
 }
 
 void FontPreviewEdit::setLineHeight(double factor)
@@ -219,6 +265,7 @@ void FontPreviewEdit::recordLineHeight(double factor, bool extend)
     }
     openLineHeightChange = change;
     openLineHeightStep = stepCount;
+    tailKnown = false;
 }
 
 void FontPreviewEdit::takeLineHeightFromHistory(double factor)
@@ -313,6 +360,7 @@ void FontPreviewEdit::applyUnrecorded()
         cursor.beginEditBlock();
         matchSettings();
         cursor.endEditBlock();
+        tailKnown = false;
     }
     historyText = doc->toRawText();
     rawTextDirty = false;
@@ -356,6 +404,7 @@ void FontPreviewEdit::stepHistory(bool redo)
     rawTextDirty = false;
     newStepPending = false;
     deletionRunStep = -1;
+    tailKnown = false;
     reportIfTextChanged();
 }
 
@@ -367,8 +416,10 @@ void FontPreviewEdit::settleHistory()
     }
     if (!newStepPending) {
         if (rawTextDirty) {
+            // A key that joined the newest step, or a change of formats: where it ends is not known.
             historyText = doc->toRawText();
             rawTextDirty = false;
+            tailKnown = false;
         }
         return;
     }
@@ -380,25 +431,16 @@ void FontPreviewEdit::settleHistory()
     const QString before = historyText;
     const QString after = doc->toRawText();
     historyText = after;
+    tailKnown = false;
     if (!doc->isUndoRedoEnabled() || !doc->isUndoAvailable() || doc->isRedoAvailable()) {
         return;
     }
 
-    // The step as one replacement; document positions count UTF-16 units as the raw text does.
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before.at(prefix) == after.at(prefix)) {
-        ++prefix;
-    }
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix &&
-           before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix)) {
-        ++suffix;
-    }
-    const int pos = int(prefix);
-    const int removed = int(before.size() - prefix - suffix);
-    const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
-    const bool deletion = removed > 0 && inserted.isEmpty();
+    const Replacement change = replacementBetween(before, after);
+    const int pos = change.pos;
+    const int removed = change.removed;
+    const QString& inserted = change.inserted;
+    const bool deletion = change.deletion();
     // Backspace and Delete runs stay one step, as QTextEdit keeps them.
     const bool joinRun = deletion && deletionRunStep == stepCount - 1 &&
                          (pos == deletionRunPos || pos + removed == deletionRunPos);
@@ -410,6 +452,7 @@ void FontPreviewEdit::settleHistory()
     if (doc->toRawText() != before) {
         doc->redo(); // more than one step: leave it as recorded
         deletionRunStep = -1;
+        tailKnown = false;
         return;
     }
     QTextCursor cursor(doc);
@@ -427,8 +470,16 @@ void FontPreviewEdit::settleHistory()
         cursor.insertText(inserted);
     }
     cursor.endEditBlock();
-    deletionRunStep = deletion ? stepCount : -1;
+    rawTextDirty = false; // the text is the one the step was recorded from
+    noteStepEdit(pos, removed, int(inserted.size()));
+}
+
+void FontPreviewEdit::noteStepEdit(int pos, int removed, int inserted)
+{
+    deletionRunStep = removed > 0 && inserted == 0 ? stepCount : -1;
     deletionRunPos = pos;
+    tailInsertEnd = inserted > 0 ? pos + inserted : -1;
+    tailKnown = true;
 }
 
 template <typename Handler>
@@ -496,7 +547,117 @@ void FontPreviewEdit::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    const KeyStep step = keyStepFor(e);
+    if (step != KeyStep::Afterwards) {
+        keyIntoOwnStep(e, step);
+        return;
+    }
     QTextEdit::keyPressEvent(e);
+}
+
+FontPreviewEdit::KeyStep FontPreviewEdit::keyStepFor(const QKeyEvent* e) const
+{
+    // Only where it is certain which step the key's edit belongs to; any other key is recorded by
+    // QTextEdit and settled afterwards. Appending the fixer drops the redo steps, so none may exist.
+    const QTextDocument* doc = document();
+    if (eventDepth != 1 || !tailKnown || newStepPending || composing || isReadOnly() || overwriteMode() ||
+        !doc || !doc->isUndoRedoEnabled() || doc->isRedoAvailable()) {
+        return KeyStep::Afterwards;
+    }
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        return KeyStep::Afterwards;
+    }
+    const int at = cursor.position();
+    const bool runOpen = deletionRunStep == stepCount;
+    const bool backspace = e->key() == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier);
+    if (backspace) {
+        if (cursor.atBlockStart() && (cursor.blockFormat().indent() > 0 || cursor.currentList())) {
+            return KeyStep::Afterwards; // a format change, not a deletion
+        }
+        // It takes one character (at most a few units) before the cursor.
+        if (!runOpen || deletionRunPos > at || deletionRunPos < at - 8) {
+            return KeyStep::NewStep;
+        }
+        return deletionRunPos == at ? KeyStep::JoinDeletion : KeyStep::Afterwards;
+    }
+    if (e->matches(QKeySequence::Delete)) {
+        // It takes one character, of a length not known here, after the cursor.
+        if (!runOpen || deletionRunPos < at) {
+            return KeyStep::NewStep;
+        }
+        return deletionRunPos == at ? KeyStep::JoinDeletion : KeyStep::Afterwards;
+    }
+    if (isTypedText(e)) {
+        // Typing where the newest step's insertion ends joins that step.
+        return at == tailInsertEnd ? KeyStep::Afterwards : KeyStep::NewStep;
+    }
+    return KeyStep::Afterwards;
+}
+
+void FontPreviewEdit::keyIntoOwnStep(QKeyEvent* e, KeyStep step)
+{
+    QTextDocument* doc = document();
+    const QString before = rawTextDirty ? doc->toRawText() : historyText;
+    const int commandsBefore = doc->availableUndoSteps();
+    const int stepsBefore = stepCount;
+    QScrollBar* hbar = horizontalScrollBar();
+    QScrollBar* vbar = verticalScrollBar();
+    const int horizontal = hbar->value();
+    const int vertical = vbar->value();
+    const int paragraph = textCursor().block().position();
+    {
+        const QScopedValueRollback<bool> own(recordingOwnStep, true);
+        QTextCursor block(doc);
+        if (step == KeyStep::JoinDeletion) {
+            block.joinPreviousEditBlock();
+        } else {
+            block.beginEditBlock();
+            doc->appendUndoItem(new HistoryFixer(this));
+        }
+        // QTextEdit asks where the cursor is before the step closes and the edit is laid out: the
+        // paragraph's stale lines would be shaped again only to be thrown away (a long paragraph
+        // costs a whole shaping). Without lines it answers at once, at the cursor's old place; the
+        // layout of the edit gives the paragraph its lines and place back.
+        const QPointF cursorAt = QPointF(cursorRect().topLeft()) + QPointF(horizontal, vertical);
+        if (QTextLayout* lines = textCursor().block().layout()) {
+            lines->clearLayout();
+            lines->setPosition(cursorAt);
+        }
+        QTextEdit::keyPressEvent(e);
+        block.endEditBlock();
+    }
+    for (const QTextBlock& shown : {doc->findBlock(paragraph), textCursor().block()}) {
+        if (shown.isValid() && shown.layout() && shown.layout()->lineCount() == 0) {
+            doc->markContentsDirty(shown.position(), shown.length()); // the key edited nothing there
+        }
+    }
+    const QString after = doc->toRawText();
+    if (after == before) {
+        if (doc->availableUndoSteps() == commandsBefore + (step == KeyStep::NewStep ? 1 : 0)) {
+            // The key edited nothing: no step of its own is left.
+            if (step == KeyStep::NewStep) {
+                const QScopedValueRollback<bool> quiet(steppingHistory, true);
+                doc->undo();
+                doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+            }
+            stepCount = stepsBefore;
+        } else {
+            tailKnown = false;
+        }
+        historyText = after;
+        rawTextDirty = false;
+        return;
+    }
+    historyText = after;
+    rawTextDirty = false;
+    const Replacement change = replacementBetween(before, after);
+    noteStepEdit(change.pos, change.removed, int(change.inserted.size()));
+    // QTextEdit scrolled to the cursor before the step closed and laid the edit out: scroll as it
+    // would have with the edit laid out.
+    hbar->setValue(horizontal);
+    vbar->setValue(vertical);
+    ensureCursorVisible();
 }
 
 void FontPreviewEdit::focusInEvent(QFocusEvent* e)
@@ -515,6 +676,7 @@ void FontPreviewEdit::focusOutEvent(QFocusEvent* e)
 void FontPreviewEdit::inputMethodEvent(QInputMethodEvent* e)
 {
     composing = !e->preeditString().isEmpty();
+    tailKnown = false;
     QTextEdit::inputMethodEvent(e);
 }
 
@@ -548,6 +710,7 @@ void FontPreviewEdit::insertFromMimeData(const QMimeData* source)
     }
     cursor.endEditBlock();
     deletionRunStep = -1;
+    tailKnown = false;
 }
 
 void FontPreviewEdit::contextMenuEvent(QContextMenuEvent* e)

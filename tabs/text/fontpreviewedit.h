@@ -55,6 +55,8 @@ private:
     class HistoryFixer;
     class LineHeightStep;
     struct LineHeightChange;
+    // How a key that edits can be recorded while QTextEdit handles it.
+    enum class KeyStep { Afterwards, NewStep, JoinDeletion };
 
     void recordLineHeight(double factor, bool extend);
     // Run by a line-height step while the document undoes or redoes it.
@@ -79,6 +81,13 @@ private:
     void settleHistory();
     template <typename Handler>
     bool settledAfter(Handler handler);
+    KeyStep keyStepFor(const QKeyEvent* e) const;
+    // Handles the key inside a step that already opens with its fixer (or joins the deletion run),
+    // so the edit is laid out once and nothing is undone to record it.
+    void keyIntoOwnStep(QKeyEvent* e, KeyStep step);
+    // What the newest step's edit did, as one replacement at pos: where a deletion run goes on and
+    // where typing may join the step.
+    void noteStepEdit(int pos, int removed, int inserted);
 
     double dpr = 1.0;
     double lineHeight = 1.4;
@@ -97,6 +106,10 @@ private:
     // would: its position and the step count when it was recorded.
     int deletionRunPos = -1;
     int deletionRunStep = -1;
+    // Where the newest step's last inserted text ends (-1: it ends with no insertion); valid while
+    // tailKnown. Typing there may join that step, so such a key is left to QTextEdit.
+    int tailInsertEnd = -1;
+    bool tailKnown = false;
     int stepCount = 0;
     int eventDepth = 0;
     // The last line-height step while it is the newest one, and the step count it was left at.

@@ -72,6 +72,7 @@ private slots:
     void contextMenuUndoStepsLikeKeys();
     void historyKeepsCursorAndView();
     void historyAfterComposition();
+    void keyRunsAreOneStepEach();
     void ctrlWheelZoomsPerNotch_data();
     void ctrlWheelZoomsPerNotch();
     void escapeLeavesField();
@@ -439,6 +440,71 @@ void TestTextPreviewEdit::historyAfterComposition()
     QTest::keyClick(&edit, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(edit.toPlainText(), QStringLiteral("oneabctwo"));
     QVERIFY(allAtHeight(edit.document(), 200.0, 1));
+}
+
+void TestTextPreviewEdit::keyRunsAreOneStepEach()
+{
+    FontPreviewEdit edit;
+    edit.resize(300, 120);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.setPreviewText(QStringLiteral("one\ntwo"));
+    const auto place = [&edit](int position) {
+        QTextCursor cursor = edit.textCursor();
+        cursor.setPosition(position);
+        edit.setTextCursor(cursor);
+    };
+    const auto undo = [&edit] { QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier); };
+    const auto lineCount = [&edit] { return edit.document()->firstBlock().layout()->lineCount(); };
+
+    // A key that edits nothing leaves no step, and the paragraph keeps its lines.
+    QCoreApplication::processEvents();
+    const int lines = lineCount();
+    QVERIFY(lines > 0);
+    place(0);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(lineCount(), lines);
+    QVERIFY(!edit.document()->isUndoAvailable());
+    edit.setLineHeight(2.0);
+
+    // Steps as QTextEdit groups the keys: a typing run, a run of Backspace and Delete (a key that
+    // edits nothing in between), typing, then Backspace and typing in turn.
+    place(3);
+    QTest::keyClicks(&edit, QStringLiteral("abc"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    place(0);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(lineCount(), lines);
+    place(4);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, QStringLiteral("xy"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClicks(&edit, QStringLiteral("z"));
+    QCOMPARE(edit.toPlainText(), QStringLiteral("oneaxztwo"));
+    QVERIFY(allAtHeight(edit.document(), 200.0, 1));
+
+    const QStringList texts{"oneaxtwo", "oneaxytwo", "oneatwo", "oneabc\ntwo", "one\ntwo"};
+    for (const QString& text : texts) {
+        QVERIFY(edit.document()->isUndoAvailable());
+        undo();
+        QCOMPARE(edit.toPlainText(), text);
+        QVERIFY(allAtHeight(edit.document(), 200.0, text.count(QLatin1Char('\n')) + 1));
+    }
+    // What is left is the height change.
+    undo();
+    QCOMPARE(edit.toPlainText(), QStringLiteral("one\ntwo"));
+    QCOMPARE(edit.lineHeightFactor(), 1.4);
+    QVERIFY(!edit.document()->isUndoAvailable());
+
+    // Redo brings every step back in turn, the height first.
+    const QStringList redone{"one\ntwo", "oneabc\ntwo", "oneatwo", "oneaxytwo", "oneaxtwo", "oneaxztwo"};
+    for (const QString& text : redone) {
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(edit.toPlainText(), text);
+        QVERIFY(allAtHeight(edit.document(), 200.0, text.count(QLatin1Char('\n')) + 1));
+    }
+    QVERIFY(!edit.document()->isRedoAvailable());
 }
 
 void TestTextPreviewEdit::ctrlWheelZoomsPerNotch_data()
