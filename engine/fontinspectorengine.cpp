@@ -130,10 +130,8 @@ bool FontInspectorEngine::openFile(const QString& path)
     if (!ensureLibrary())
         return false;
     fontData = readRegularFile(path);
-    if (fontData.isEmpty()) {
-        fontData.clear();
+    if (fontData.isEmpty())
         return false;
-    }
     const auto* bytes = reinterpret_cast<const FT_Byte*>(fontData.constData());
     const auto length = FT_Long(fontData.size());
     FT_Face first = nullptr;

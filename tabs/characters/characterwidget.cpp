@@ -227,16 +227,9 @@ QSize CharacterWidget::minimumSizeHint() const
 
 int CharacterWidget::heightForWidth(int w) const
 {
-    if (codePoints.isEmpty()) {
-        return 0;
-    }
-    const int cell = cellSizePx();
-    const int margin = fontui::dp(4, dpr);
-    const int rows = CharacterGridModel::calcRows(int(codePoints.size()),
-                                                  CharacterGridModel::calcColumns(w, cell, margin));
+    const int columns = CharacterGridModel::calcColumns(w, cellSizePx(), fontui::dp(4, dpr));
     // Saturates like every widget size: a huge list must not overflow int.
-    const qint64 height = qint64(cell) * rows + 2 * margin;
-    return int(std::min<qint64>(height, QWIDGETSIZE_MAX));
+    return int(std::min<qint64>(contentHeight(columns), QWIDGETSIZE_MAX));
 }
 
 void CharacterWidget::updateFont(const QFont& font)
