@@ -195,8 +195,10 @@ int main(int argc, char** argv)
         // Without characters, the two character pages have nothing to copy or save.
         const bool needsSelection = page == QLatin1String("characters") || page == QLatin1String("glyph");
         const bool expectOk = !needsSelection || !picks.isEmpty();
-        // Each page's SVG is read alone: the text pages share one file name.
-        for (const QString& old : downloadDir.entryList({QStringLiteral("*.svg")}, QDir::Files))
+        // Each page's SVG is read alone: the text pages share one file name. A family that begins
+        // with a dot names a hidden file.
+        const QDir::Filters svgFiles = QDir::Files | QDir::Hidden;
+        for (const QString& old : downloadDir.entryList({QStringLiteral("*.svg")}, svgFiles))
             QFile::remove(downloadDir.filePath(old));
         toasts.clear();
         viewer->onCopyTriggered();
@@ -205,7 +207,7 @@ int main(int argc, char** argv)
         if (!clickNamed(viewer, "header_save_btn"))
             return fail(QStringLiteral("no save button"));
         const QStringList saveToasts = toasts;
-        const QStringList svgs = downloadDir.entryList({QStringLiteral("*.svg")}, QDir::Files);
+        const QStringList svgs = downloadDir.entryList({QStringLiteral("*.svg")}, svgFiles);
         for (const QString& svg : svgs) {
             if (!wellFormedXml(downloadDir.filePath(svg)))
                 return fail(QStringLiteral("not well-formed: ") + svg);
