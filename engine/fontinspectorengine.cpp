@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #ifdef Q_OS_UNIX
@@ -319,8 +320,15 @@ const QList<QString>& FontInspectorEngine::faceGlyphNames(int face)
     if (!entry.face() || !FT_HAS_GLYPH_NAMES(entry.face()) || entry.codePointGlyphIds.isEmpty())
         return entry.glyphNames;
     entry.glyphNames.resize(entry.codePointGlyphIds.size());
-    for (qsizetype i = 0; i < entry.codePointGlyphIds.size(); ++i)
-        entry.glyphNames[i] = face_queries::glyphNameFor(entry.face(), entry.codePointGlyphIds[i]);
+    // Each glyph's name is read once: a map may send a million code points to a few glyphs.
+    QHash<uint, QString> byGlyph;
+    for (qsizetype i = 0; i < entry.codePointGlyphIds.size(); ++i) {
+        const uint glyph = entry.codePointGlyphIds[i];
+        auto found = byGlyph.constFind(glyph);
+        if (found == byGlyph.constEnd())
+            found = byGlyph.insert(glyph, face_queries::glyphNameFor(entry.face(), glyph));
+        entry.glyphNames[i] = found.value();
+    }
     return entry.glyphNames;
 }
 

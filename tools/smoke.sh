@@ -12,7 +12,8 @@
 #   --refusable DIR   a folder whose files may be refused cleanly even with --strict (damaged fonts)
 #   --all-files       every file, not only *.ttf, *.otf, *.ttc and *.otc (a fuzzing corpus)
 #   --budget FONT     time budget per font: 3 times FONT's time plus 2 s, FONT measured first in
-#                     this run at the same load (default: 600 s a font)
+#                     this run at the same load (default: 600 s a font); a font over it is timed
+#                     again alone, against FONT's time alone
 #   --slowest N       print the N slowest fonts (default 3)
 #   GLYPHARY_BUILD    build folder (default: build, shared with tools/test.sh); the time and
 #                     verdict of every font go to its smoke-results.txt
@@ -173,6 +174,23 @@ glyphary_run bash -c '
     fi
     start=$(date +%s)
     tr "\n" "\0" <"$work/list" | xargs -0 -P "$jobs" -I{} bash -c "run_one \"\$0\" $limit" {} >"$work/results" || true
+    # A font over the budget at the full load is timed again alone, against a budget from the
+    # plain font alone: a slow neighbour is no fault of the font, a hang stays one.
+    retried=0
+    if [ -n "$budgetfont" ] && grep -q "^[0-9.]* fail .*: over the time budget of " "$work/results"; then
+        alone=$(run_one "s $budgetfont" 600 | cut -d " " -f 1)
+        limit=$(awk -v t="$alone" "BEGIN { printf \"%.1f\", 3 * t + 2 }")
+        echo "smoke: plain font alone $alone s; budget $limit s a font for the fonts over the budget at load"
+        grep "^[0-9.]* fail .*: over the time budget of " "$work/results" >"$work/slow"
+        grep -v "^[0-9.]* fail .*: over the time budget of " "$work/results" >"$work/kept" || true
+        while read -r secs result rest; do
+            font=${rest%: over the time budget of *}
+            mode=$(awk -v f="$font" "substr(\$0, 3) == f { print substr(\$0, 1, 1); exit }" "$work/list")
+            run_one "${mode:-s} $font" "$limit" >>"$work/kept"
+            retried=$(( retried + 1 ))
+        done <"$work/slow"
+        mv "$work/kept" "$work/results"
+    fi
     cp "$work/results" "$top/$build/smoke-results.txt"
     failed=$(grep -c "^[0-9.]* fail " "$work/results" || true)
     refused=$(grep -c "^[0-9.]* refused " "$work/results" || true)
@@ -188,8 +206,10 @@ glyphary_run bash -c '
         done
     fi
     passed=$(( total - failed - refused ))
+    again=""
+    [ "$retried" -eq 0 ] || again=" ($retried timed again alone)"
     echo "smoke: $total fonts, $passed passed ($notes with a copy past the export bounds), $refused refused," \
-        "$failed failed, $(( $(date +%s) - start )) s"
+        "$failed failed$again, $(( $(date +%s) - start )) s"
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]
 ' _ "$GLYPHARY_TOP" "$build" "$jobs" "$strict" "$allfiles" "$rootfonts" "$budgetfont" "$slowest" "$map" "${args[@]}"

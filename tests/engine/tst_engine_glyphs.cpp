@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace enginetest;
 
 class TestEngineGlyphs : public QObject
@@ -18,6 +20,7 @@ private slots:
     void glyphNames_data();
     void glyphNames();
     void emptyGlyphNames();
+    void sharedGlyphNames();
     void decreasingContourEndsGiveInvalidOutline();
     void glyphIdentity_data();
     void glyphIdentity();
@@ -153,6 +156,31 @@ void TestEngineGlyphs::emptyGlyphNames()
     QVERIFY(b.glyphName.isEmpty());
     QVERIFY(engine.glyphIdentity(0, 'C').glyphName.isEmpty());
     QCOMPARE(engine.glyphIdentity(0, 'A').glyphName, QStringLiteral("A"));
+}
+
+void TestEngineGlyphs::sharedGlyphNames()
+{
+    // A million code points on three glyphs ("low" below the surrogates, "bar" at U+10FFFD alone,
+    // "tall" elsewhere): each code point carries the name of its own glyph.
+    const QString path = QStringLiteral(GLYPHARY_FIXTURE_DIR "/crafted/fx_crafted_cmap.ttf");
+    REQUIRE_FONT(path);
+    FontInspectorEngine engine;
+    QVERIFY(engine.openFile(path));
+    const QList<uint>& points = engine.faceCodePoints(0);
+    const QList<QString>& names = engine.faceGlyphNames(0);
+    QCOMPARE(points.size(), qsizetype(0x10FFFF - 0x800));
+    QCOMPARE(names.size(), points.size());
+    const auto nameOf = [&](uint cp) {
+        const auto at = std::lower_bound(points.cbegin(), points.cend(), cp);
+        return at != points.cend() && *at == cp ? names.at(at - points.cbegin()) : QStringLiteral("(unlisted)");
+    };
+    QCOMPARE(nameOf(0x0001), QStringLiteral("low"));
+    QCOMPARE(nameOf(0xD7FF), QStringLiteral("low"));
+    QCOMPARE(nameOf(0xE000), QStringLiteral("tall"));
+    QCOMPARE(nameOf(0x10FFFC), QStringLiteral("tall"));
+    QCOMPARE(nameOf(0x10FFFD), QStringLiteral("bar"));
+    QCOMPARE(nameOf(0x10FFFE), QStringLiteral("tall"));
+    QCOMPARE(nameOf(0x10FFFF), QStringLiteral("tall"));
 }
 
 void TestEngineGlyphs::decreasingContourEndsGiveInvalidOutline()
