@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +27,14 @@
 #include <algorithm>
 
 // Header information line and collapsed header.
+
+namespace {
+
+// The widest line of the information block, in average characters: beside the widest selectors
+// it keeps the header within the host's content width (850 px).
+constexpr int kInfoLineChars = 64;
+
+} // namespace
 
 void FontWidget::initCollapseControls()
 {
@@ -108,10 +117,41 @@ void FontWidget::updateInfo()
     }
     if (QFontDatabase::isPrivateFamily(family))
         line(QStringLiteral("Private Family"));
-    QString systems;
-    const QList<QFontDatabase::WritingSystem> writingSystems = QFontDatabase::writingSystems(family);
-    for (QFontDatabase::WritingSystem system : writingSystems)
-        systems += QFontDatabase::writingSystemName(system) + QStringLiteral(", ");
+    // A face may claim every writing system Qt knows: the list breaks after commas into lines of
+    // even width, none past kInfoLineChars average characters, so the header keeps the host's width.
+    QStringList names;
+    for (QFontDatabase::WritingSystem system : QFontDatabase::writingSystems(family))
+        names << QFontDatabase::writingSystemName(system);
+    const QFontMetrics metrics(ui->label_info->font());
+    const int step = std::max(1, metrics.averageCharWidth());
+    const auto wrap = [&names, &metrics](int room) {
+        QStringList lines;
+        QString current;
+        for (const QString& name : std::as_const(names)) {
+            if (!current.isEmpty() && metrics.horizontalAdvance(current + name + QLatin1Char(',')) > room) {
+                lines << current.trimmed();
+                current.clear();
+            }
+            current += name + QStringLiteral(", ");
+        }
+        if (!current.isEmpty())
+            lines << current;
+        return lines;
+    };
+    const int widest = kInfoLineChars * step;
+    QStringList lines = wrap(widest);
+    if (lines.size() > 1) {
+        // The narrowest room that needs no more lines; at most kInfoLineChars tries.
+        for (int room = metrics.horizontalAdvance(names.join(QStringLiteral(", "))) / int(lines.size());
+             room < widest; room += step) {
+            const QStringList even = wrap(room);
+            if (even.size() <= lines.size()) {
+                lines = even;
+                break;
+            }
+        }
+    }
+    QString systems = lines.join(QLatin1Char('\n'));
     if (!systems.isEmpty()) {
         systems = systems.trimmed();
         if (systems.endsWith(QLatin1Char(',')))

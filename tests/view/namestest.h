@@ -7,6 +7,8 @@
 #include "viewtest.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QTest>
@@ -98,6 +100,35 @@ inline void verifyLongFamilyKeepsTheWidth(double ratio, bool dark)
     const QComboBox* family = viewtest::combo(*longName, "comboBox_family");
     QCOMPARE(family->currentText().size(), 240);
     QVERIFY(family->width() < family->fontMetrics().horizontalAdvance(family->currentText()));
+}
+
+// A face that Qt lists for every writing system (a map of all Unicode): the list is whole, broken
+// after commas into lines no wider than the others need, and the view fits the host's content
+// width.
+inline void verifyWritingSystemsKeepTheWidth(double ratio, bool dark)
+{
+    auto view = openAt(viewtest::crafted("fx_crafted_cmap.ttf"), ratio, dark);
+    QVERIFY(view);
+    const QLabel* info = view->findChild<QLabel*>(QStringLiteral("label_info"));
+    QVERIFY(info);
+    const QString family = viewtest::combo(*view, "comboBox_family")->currentText();
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+    QVERIFY(systems.size() >= 20);
+    QStringList names;
+    for (QFontDatabase::WritingSystem system : systems)
+        names << QFontDatabase::writingSystemName(system);
+    const QStringList lines = info->text().split(QLatin1Char('\n'));
+    qsizetype first = 0;
+    while (first < lines.size() && !lines.at(first).startsWith(names.first() + QLatin1Char(',')))
+        ++first;
+    QVERIFY2(first > 0 && first < lines.size(), qPrintable(info->text()));
+    QCOMPARE(lines.mid(first).join(QLatin1Char(' ')), names.join(QStringLiteral(", ")));
+    QVERIFY(lines.size() - first > 1);
+    for (const QString& line : lines.mid(first))
+        QVERIFY2(line.endsWith(QLatin1Char(',')) || line == lines.last(), qPrintable(line));
+    QVERIFY2(view->minimumSizeHint().width() <= qRound(850 * ratio),
+             qPrintable(QString::number(view->minimumSizeHint().width())));
+    QCOMPARE(view->width(), qRound(850 * ratio));
 }
 
 } // namespace namestest

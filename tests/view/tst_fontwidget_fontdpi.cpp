@@ -16,6 +16,8 @@ private slots:
     void combosShowTheirText();
     void longFamilyKeepsTheWidth_data();
     void longFamilyKeepsTheWidth();
+    void writingSystemsKeepTheWidth_data();
+    void writingSystemsKeepTheWidth();
 };
 
 void TestFontWidgetFontDpi::initTestCase()
@@ -48,6 +50,17 @@ void TestFontWidgetFontDpi::longFamilyKeepsTheWidth()
 {
     QFETCH(bool, dark);
     namestest::verifyLongFamilyKeepsTheWidth(2.0, dark);
+}
+
+void TestFontWidgetFontDpi::writingSystemsKeepTheWidth_data()
+{
+    namestest::addThemeRows();
+}
+
+void TestFontWidgetFontDpi::writingSystemsKeepTheWidth()
+{
+    QFETCH(bool, dark);
+    namestest::verifyWritingSystemsKeepTheWidth(2.0, dark);
 }
 
 int main(int argc, char** argv)

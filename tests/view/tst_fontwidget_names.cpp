@@ -43,6 +43,8 @@ private slots:
     void combosShowTheirText();
     void longFamilyKeepsTheWidth_data();
     void longFamilyKeepsTheWidth();
+    void writingSystemsKeepTheWidth_data();
+    void writingSystemsKeepTheWidth();
 };
 
 void TestFontWidgetNames::summaryShowsNamesLiterally_data()
@@ -208,6 +210,17 @@ void TestFontWidgetNames::longFamilyKeepsTheWidth()
 {
     QFETCH(bool, dark);
     namestest::verifyLongFamilyKeepsTheWidth(1.0, dark);
+}
+
+void TestFontWidgetNames::writingSystemsKeepTheWidth_data()
+{
+    namestest::addThemeRows();
+}
+
+void TestFontWidgetNames::writingSystemsKeepTheWidth()
+{
+    QFETCH(bool, dark);
+    namestest::verifyWritingSystemsKeepTheWidth(1.0, dark);
 }
 
 QTEST_MAIN(TestFontWidgetNames)
