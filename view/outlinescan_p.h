@@ -1,14 +1,16 @@
 #pragma once
 
+#include "engine/tablereader.h"
 #include "view/absurdglyphfilter.h"
 
 #include <QByteArrayView>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <climits>
 
-// Shared by the absurd-glyph filter's outline scans: big-endian reads (ranges checked by has()), the box
-// of points, the sfnt tables they read and the step budget of one file. Not part of the view's API.
+// Shared by the absurd-glyph filter's outline scans: checked big-endian reads, the box of points,
+// the sfnt tables they read and the step budget of one file. Not part of the view's API.
 namespace outlinescan {
 
 // Coordinates are held within this (far past any limit), so that scaled composites cannot overflow.
@@ -50,23 +52,28 @@ struct Box
     }
 };
 
+// The file through the engine's table reader: a read outside the bytes yields 0, so a check that a
+// scan forgets costs a wrong box, never a read outside. has() is for the scans' own decisions.
 class Bytes
 {
 public:
-    explicit Bytes(QByteArrayView view) : data(reinterpret_cast<const uchar*>(view.data())), size(view.size()) {}
+    explicit Bytes(QByteArrayView view)
+        : reader(reinterpret_cast<const uchar*>(view.data()), int(std::min<qsizetype>(view.size(), INT_MAX)))
+    {
+    }
 
     bool has(qint64 offset, qint64 length) const
     {
+        const qint64 size = reader.length();
         return offset >= 0 && length >= 0 && offset <= size && length <= size - offset;
     }
-    quint8 u8(qint64 offset) const { return data[offset]; }
-    quint16 u16(qint64 offset) const { return quint16(data[offset] << 8 | data[offset + 1]); }
+    quint8 u8(qint64 offset) const { return has(offset, 1) ? reader.u8(int(offset)).value_or(0) : 0; }
+    quint16 u16(qint64 offset) const { return has(offset, 2) ? reader.u16(int(offset)).value_or(0) : 0; }
     qint16 s16(qint64 offset) const { return qint16(u16(offset)); }
-    quint32 u32(qint64 offset) const { return quint32(u16(offset)) << 16 | u16(offset + 2); }
+    quint32 u32(qint64 offset) const { return has(offset, 4) ? reader.u32(int(offset)).value_or(0) : 0; }
 
 private:
-    const uchar* data;
-    qint64 size;
+    TableReader reader;
 };
 
 struct Tables
