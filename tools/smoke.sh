@@ -160,6 +160,8 @@ glyphary_run bash -c '
     export -f run_one
     export SMOKE_WORK=$work
 
+    # budget SECONDS: the time a font may take, from the plain font time.
+    budget() { awk -v t="$1" "BEGIN { printf \"%.1f\", 3 * t + 2 }"; }
     limit=600
     if [ -n "$budgetfont" ]; then
         # The plain font at the load of the run itself: as many copies at once as fonts will be.
@@ -169,7 +171,7 @@ glyphary_run bash -c '
             exit 1
         fi
         plain=$(sort -n "$work/plain" | tail -n 1 | cut -d " " -f 1)
-        limit=$(awk -v t="$plain" "BEGIN { printf \"%.1f\", 3 * t + 2 }")
+        limit=$(budget "$plain")
         echo "smoke: plain font $(shown "$budgetfont") $plain s at $jobs at once; budget $limit s a font"
     fi
     start=$(date +%s)
@@ -179,7 +181,7 @@ glyphary_run bash -c '
     retried=0
     if [ -n "$budgetfont" ] && grep -q "^[0-9.]* fail .*: over the time budget of " "$work/results"; then
         alone=$(run_one "s $budgetfont" 600 | cut -d " " -f 1)
-        limit=$(awk -v t="$alone" "BEGIN { printf \"%.1f\", 3 * t + 2 }")
+        limit=$(budget "$alone")
         echo "smoke: plain font alone $alone s; budget $limit s a font for the fonts over the budget at load"
         grep "^[0-9.]* fail .*: over the time budget of " "$work/results" >"$work/slow"
         grep -v "^[0-9.]* fail .*: over the time budget of " "$work/results" >"$work/kept" || true

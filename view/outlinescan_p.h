@@ -67,12 +67,15 @@ public:
         const qint64 size = reader.length();
         return offset >= 0 && length >= 0 && offset <= size && length <= size - offset;
     }
-    quint8 u8(qint64 offset) const { return has(offset, 1) ? reader.u8(int(offset)).value_or(0) : 0; }
-    quint16 u16(qint64 offset) const { return has(offset, 2) ? reader.u16(int(offset)).value_or(0) : 0; }
+    quint8 u8(qint64 offset) const { return reader.u8(position(offset)).value_or(0); }
+    quint16 u16(qint64 offset) const { return reader.u16(position(offset)).value_or(0); }
     qint16 s16(qint64 offset) const { return qint16(u16(offset)); }
-    quint32 u32(qint64 offset) const { return has(offset, 4) ? reader.u32(int(offset)).value_or(0) : 0; }
+    quint32 u32(qint64 offset) const { return reader.u32(position(offset)).value_or(0); }
 
 private:
+    // The reader's own position, or one it refuses.
+    static int position(qint64 offset) { return offset >= 0 && offset <= INT_MAX ? int(offset) : -1; }
+
     TableReader reader;
 };
 
